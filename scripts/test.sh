@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds with warnings as errors under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+dir="$root/build/test"
+"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DPF_WERROR=ON -DPF_SANITIZE=ON
+jobs=$(nproc 2>/dev/null || echo 2)
+(( jobs > 8 )) && jobs=8
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$dir" && ctest --output-on-failure -j "$jobs"
