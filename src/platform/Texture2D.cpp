@@ -1,0 +1,352 @@
+#include "platform/Texture2D.h"
+
+#include "platform/Log.h"
+
+#include <spng.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Ancillary chunks (text, profiles, EXIF) are all we keep in memory while
+// decoding; image data streams through. Generous for real files, small
+// enough that a hostile one cannot balloon.
+constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxChunkCacheBytes = std::size_t{16} << 20;
+constexpr int kMaxChunkCount = 1000;
+
+struct SpngDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngDeleter>;
+
+int ClampSide(int side, bool& clamped) {
+    int c = std::clamp(side, 1, Texture2D::kMaxDimension);
+    if (c != side) clamped = true;
+    return c;
+}
+
+int Wrap(int i, int size, TextureWrapMode mode) {
+    if (mode == TextureWrapMode::Repeat) {
+        int m = i % size;
+        return m < 0 ? m + size : m;
+    }
+    return std::clamp(i, 0, size - 1);
+}
+
+// Reduces a normalised coordinate to [0,1] (Clamp) or [0,1) (Repeat); NaN reads as 0.
+float NormaliseCoord(float t, TextureWrapMode mode) {
+    if (!std::isfinite(t)) return std::isinf(t) && mode == TextureWrapMode::Clamp && t > 0 ? 1.0f : 0.0f;
+    if (mode == TextureWrapMode::Repeat) return t - std::floor(t);
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : m_id(NextTextureId()) {
+    Reinitialize(width, height, format);
+}
+
+Texture2D::Texture2D(const Texture2D& other)
+    : name(other.name),
+      filterMode(other.filterMode),
+      wrapMode(other.wrapMode),
+      m_width(other.m_width),
+      m_height(other.m_height),
+      m_format(other.m_format),
+      m_data(other.m_data),
+      m_id(NextTextureId()) {
+    MarkAllChanged();
+}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    filterMode = other.filterMode;
+    wrapMode = other.wrapMode;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_format = other.m_format;
+    m_data = other.m_data;
+    // The pixels below the old upload record no longer match; start over.
+    m_uploadMin = 1;
+    m_uploadMax = 0;
+    m_changedMin = 1;
+    m_changedMax = 0;
+    MarkAllChanged();
+    return *this;
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+    bool clamped = false;
+    int w = ClampSide(width, clamped);
+    int h = ClampSide(height, clamped);
+    if (clamped)
+        Log::Error("texture size " + std::to_string(width) + "x" + std::to_string(height) + " out of range, using " +
+                   std::to_string(w) + "x" + std::to_string(h));
+    m_width = w;
+    m_height = h;
+    m_format = format;
+    m_data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(BytesPerPixel()),
+                  0);
+    m_uploadMin = 1;
+    m_uploadMax = 0;
+    m_changedMin = 1;
+    m_changedMax = 0;
+    MarkAllChanged();
+    return !clamped;
+}
+
+int Texture2D::WrapX(int x) const { return Wrap(x, m_width, wrapMode); }
+int Texture2D::WrapY(int y) const { return Wrap(y, m_height, wrapMode); }
+
+std::size_t Texture2D::Offset(int x, int y) const {
+    return (static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(m_width) +
+            static_cast<std::size_t>(WrapX(x))) *
+           static_cast<std::size_t>(BytesPerPixel());
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    const std::uint8_t* p = m_data.data() + Offset(x, y);
+    if (m_format == TextureFormat::RGBA32) return {p[0], p[1], p[2], p[3]};
+    return {p[0], p[1], p[2], 255};
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    int wy = WrapY(y);
+    std::uint8_t* p = m_data.data() + Offset(x, wy);
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    if (m_format == TextureFormat::RGBA32) p[3] = c.a;
+    MarkChanged(wy, wy);
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return Color::FromColor32(GetPixel32(x, y)); }
+
+void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, c.ToColor32()); }
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> out(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
+    const std::uint8_t* p = m_data.data();
+    if (m_format == TextureFormat::RGBA32) {
+        for (auto& c : out) {
+            c = {p[0], p[1], p[2], p[3]};
+            p += 4;
+        }
+    } else {
+        for (auto& c : out) {
+            c = {p[0], p[1], p[2], 255};
+            p += 3;
+        }
+    }
+    return out;
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    if (pixels.size() != count) {
+        Log::Error("SetPixels32 on texture '" + name + "': " + std::to_string(pixels.size()) + " pixels given, " +
+                   std::to_string(count) + " needed");
+        return;
+    }
+    std::uint8_t* p = m_data.data();
+    if (m_format == TextureFormat::RGBA32) {
+        for (const auto& c : pixels) {
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+            p += 4;
+        }
+    } else {
+        for (const auto& c : pixels) {
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p += 3;
+        }
+    }
+    MarkAllChanged();
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color32> bytes = GetPixels32();
+    std::vector<Color> out(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), out.begin(), [](Color32 c) { return Color::FromColor32(c); });
+    return out;
+}
+
+void Texture2D::SetPixels(std::span<const Color> pixels) {
+    std::vector<Color32> bytes(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), bytes.begin(), [](const Color& c) { return c.ToColor32(); });
+    SetPixels32(bytes);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    // Texel i covers [i, i+1) in pixel space; its centre is i + 0.5.
+    float px = NormaliseCoord(u, wrapMode) * static_cast<float>(m_width) - 0.5f;
+    float py = NormaliseCoord(v, wrapMode) * static_cast<float>(m_height) - 0.5f;
+    float fx0 = std::floor(px);
+    float fy0 = std::floor(py);
+    float tx = px - fx0;
+    float ty = py - fy0;
+    int x0 = static_cast<int>(fx0);
+    int y0 = static_cast<int>(fy0);
+
+    Color32 c00 = GetPixel32(x0, y0);
+    Color32 c10 = GetPixel32(x0 + 1, y0);
+    Color32 c01 = GetPixel32(x0, y0 + 1);
+    Color32 c11 = GetPixel32(x0 + 1, y0 + 1);
+    auto mix = [tx, ty](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        float bottom = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * tx;
+        float top = static_cast<float>(c) + (static_cast<float>(d) - static_cast<float>(c)) * tx;
+        return (bottom + (top - bottom) * ty) / 255.0f;
+    };
+    return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+            mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+void Texture2D::MarkChanged(int yMin, int yMax) {
+    yMin = std::max(yMin, 0);
+    yMax = std::min(yMax, m_height - 1);
+    if (yMin > yMax) return;
+    if (m_changedMin > m_changedMax) {
+        m_changedMin = yMin;
+        m_changedMax = yMax;
+    } else {
+        m_changedMin = std::min(m_changedMin, yMin);
+        m_changedMax = std::max(m_changedMax, yMax);
+    }
+}
+
+void Texture2D::Apply() {
+    if (m_changedMin <= m_changedMax) {
+        if (m_uploadMin > m_uploadMax) {
+            m_uploadMin = m_changedMin;
+            m_uploadMax = m_changedMax;
+        } else {
+            m_uploadMin = std::min(m_uploadMin, m_changedMin);
+            m_uploadMax = std::max(m_uploadMax, m_changedMax);
+        }
+        m_changedMin = 1;
+        m_changedMax = 0;
+    }
+    ++m_updateCount;
+}
+
+bool Texture2D::TakeUploadRows(int& yMin, int& yMax) {
+    if (m_uploadMin > m_uploadMax) return false;
+    yMin = m_uploadMin;
+    yMax = m_uploadMax;
+    m_uploadMin = 1;
+    m_uploadMax = 0;
+    return true;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    auto fail = [this](const std::string& why) {
+        Log::Error("cannot decode PNG into texture '" + name + "': " + why);
+        return false;
+    };
+    if (bytes.empty()) return fail("no data");
+
+    SpngContext ctx(spng_ctx_new(0));
+    if (!ctx) return fail("out of memory");
+    spng_set_image_limits(ctx.get(), kMaxDimension, kMaxDimension);
+    spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCacheBytes);
+    spng_set_option(ctx.get(), SPNG_CHUNK_COUNT_LIMIT, kMaxChunkCount);
+    // libspng reads the buffer in place; it never writes through this pointer.
+    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr)) return fail(spng_strerror(err));
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > kMaxDimension || ihdr.height > kMaxDimension)
+        return fail("image size " + std::to_string(ihdr.width) + "x" + std::to_string(ihdr.height) + " out of range");
+
+    std::size_t size = 0;
+    if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size)) return fail(spng_strerror(err));
+    if (size > kMaxDecodedBytes)
+        return fail("image " + std::to_string(ihdr.width) + "x" + std::to_string(ihdr.height) + " too large");
+
+    std::vector<std::uint8_t> pixels(size);
+    if (int err = spng_decode_image(ctx.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return fail(spng_strerror(err));
+
+    // PNG rows run top to bottom; ours bottom to top.
+    const int w = static_cast<int>(ihdr.width);
+    const int h = static_cast<int>(ihdr.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top + 1)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(bottom)));
+
+    m_width = w;
+    m_height = h;
+    m_format = TextureFormat::RGBA32;
+    m_data = std::move(pixels);
+    m_uploadMin = 1;
+    m_uploadMax = 0;
+    m_changedMin = 1;
+    m_changedMax = 0;
+    MarkAllChanged();
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG(int compressionLevel) const {
+    auto fail = [this](const char* why) {
+        Log::Error("cannot encode texture '" + name + "' as PNG: " + why);
+        return std::vector<std::uint8_t>{};
+    };
+    SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) return fail("out of memory");
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, std::clamp(compressionLevel, 0, 9));
+    // Filtering buys ~25% smaller files at several times the encode cost; saves happen
+    // while the child waits, so speed wins.
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<std::uint32_t>(m_width);
+    ihdr.height = static_cast<std::uint32_t>(m_height);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = m_format == TextureFormat::RGBA32 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    if (int err = spng_set_ihdr(ctx.get(), &ihdr)) return fail(spng_strerror(err));
+
+    // Rows go out top first, straight from our bottom-up memory, without a flipped copy.
+    if (int err = spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE))
+        return fail(spng_strerror(err));
+    const std::size_t rowBytes = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(BytesPerPixel());
+    for (int y = m_height - 1; y >= 0; --y) {
+        int err = spng_encode_row(ctx.get(), m_data.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+        if (err == SPNG_EOI) break;
+        if (err) return fail(spng_strerror(err));
+    }
+
+    std::size_t length = 0;
+    int err = 0;
+    void* buffer = spng_get_png_buffer(ctx.get(), &length, &err);
+    if (!buffer || err) {
+        std::free(buffer);
+        return fail(err ? spng_strerror(err) : "no output");
+    }
+    const auto* begin = static_cast<const std::uint8_t*>(buffer);
+    std::vector<std::uint8_t> out(begin, begin + length);
+    std::free(buffer);
+    return out;
+}
+
+}  // namespace platform

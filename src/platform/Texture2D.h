@@ -1,0 +1,104 @@
+// A CPU-side texture: 8-bit pixels in memory with float and byte access,
+// bilinear sampling, PNG encode/decode, and the bookkeeping of which rows
+// changed so the renderer re-uploads only those.
+#pragma once
+
+#include "platform/Math.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class TextureFormat { RGBA32, RGB24 };
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Clamp, Repeat };
+
+// Pixel (0,0) is the bottom-left pixel. Memory is row-major with row 0 the
+// BOTTOM row, so PNG rows (top first) are flipped on load and encode.
+class Texture2D {
+public:
+    // Each side is kept within 1..kMaxDimension.
+    static constexpr int kMaxDimension = 8192;
+    // Decoded PNGs larger than this are refused, whatever their sides.
+    static constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
+
+    // New pixels are transparent black (RGBA32) or black (RGB24).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    // A copy is a separate texture: its own Id(), everything pending upload.
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D& other);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    TextureFormat format() const { return m_format; }
+    int BytesPerPixel() const { return m_format == TextureFormat::RGBA32 ? 4 : 3; }
+    // Unique per texture object for the whole run; renderers key their caches on it.
+    std::uint64_t Id() const { return m_id; }
+
+    // Changes size and format; all pixels become the new-texture default.
+    // Returns false (and logs) when a side had to be clamped into range.
+    bool Reinitialize(int width, int height, TextureFormat format);
+
+    // Coordinates outside the texture follow wrapMode (Clamp clamps, Repeat wraps),
+    // for reads and writes alike. RGB24 reads give alpha 1; writes drop alpha.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);  // channels clamped to 0..1, rounded to the nearest byte
+    Color32 GetPixel32(int x, int y) const;
+    void SetPixel32(int x, int y, Color32 c);
+
+    // Whole texture, bottom row first. A setter given the wrong count logs and does nothing.
+    std::vector<Color32> GetPixels32() const;
+    void SetPixels32(std::span<const Color32> pixels);
+    std::vector<Color> GetPixels() const;
+    void SetPixels(std::span<const Color> pixels);
+
+    // Normalised coordinates; texel centres lie at (i + 0.5) / size. Edges clamp
+    // under Clamp and wrap around under Repeat.
+    Color GetPixelBilinear(float u, float v) const;
+
+    // Raw bytes, layout as above, BytesPerPixel() per pixel. Code writing
+    // through these must call MarkChanged for the rows it touched.
+    std::uint8_t* RawData() { return m_data.data(); }
+    const std::uint8_t* RawData() const { return m_data.data(); }
+    std::size_t RawSize() const { return m_data.size(); }
+    void MarkChanged(int yMin, int yMax);
+
+    // Hands the rows changed since the last Apply to the renderer and counts the update.
+    void Apply();
+    std::uint64_t UpdateCount() const { return m_updateCount; }
+    // For the renderer: the rows applied since it last asked, merged into one
+    // span (false when nothing is pending). A changed size shows in width()/height().
+    bool TakeUploadRows(int& yMin, int& yMax);
+
+    // Decodes a PNG of any colour type; the texture becomes RGBA32 of the image's
+    // size with every row pending. On failure logs one line and changes nothing.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // RGBA or RGB PNG by format(); filtering off for speed. Empty (and a log line) on failure.
+    std::vector<std::uint8_t> EncodeToPNG(int compressionLevel = 1) const;
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+private:
+    std::size_t Offset(int x, int y) const;  // after wrapping x and y
+    int WrapX(int x) const;
+    int WrapY(int y) const;
+    void MarkAllChanged() { MarkChanged(0, m_height - 1); }
+
+    int m_width = 1;
+    int m_height = 1;
+    TextureFormat m_format = TextureFormat::RGBA32;
+    std::vector<std::uint8_t> m_data;
+    std::uint64_t m_id = 0;
+    std::uint64_t m_updateCount = 0;
+    // Empty spans have min > max.
+    int m_changedMin = 1, m_changedMax = 0;
+    int m_uploadMin = 1, m_uploadMax = 0;
+};
+
+}  // namespace platform
