@@ -1,0 +1,273 @@
+#include "platform/Files.h"
+
+#include "platform/Log.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kAppFolder = "puddlefern-colouring";
+
+struct DataPathState {
+    std::string path;
+    bool ready = false;  // resolved and (attempted to be) created
+};
+
+DataPathState& DataPath() {
+    static DataPathState state;
+    return state;
+}
+
+std::string DefaultDataPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (xdg && xdg[0] == '/') return Files::Combine(xdg, kAppFolder);
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
+        home = h;
+    } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
+        home = pw->pw_dir;
+    } else {
+        home = "/tmp";
+    }
+    return Files::Combine(Files::Combine(home, ".local/share"), kAppFolder);
+}
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+void LogFailure(const char* what, const std::string& path, const std::string& why) {
+    Log::Error(std::string("cannot ") + what + " " + path + ": " + why);
+}
+
+// Reads a whole regular file into a string or byte vector.
+template <typename Container>
+std::optional<Container> ReadWhole(const std::string& path, std::size_t maxBytes) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        if (err != ENOENT) LogFailure("read", path, ErrnoText(err));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int err = errno;
+        close(fd);
+        LogFailure("read", path, S_ISDIR(st.st_mode) ? "is a folder" : (err ? ErrnoText(err) : "not a regular file"));
+        return std::nullopt;
+    }
+    auto tooLarge = [&] {
+        LogFailure("read", path, "larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        close(fd);
+        return tooLarge();
+    }
+    Container out;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t used = 0;
+    // The file may grow while we read; read until EOF, but never past the cap.
+    for (;;) {
+        if (used == out.size()) {
+            if (out.size() > maxBytes) {
+                close(fd);
+                return tooLarge();
+            }
+            out.resize(std::min<std::size_t>(std::max<std::size_t>(out.size() * 2, 4096), maxBytes + 1));
+        }
+        ssize_t n = read(fd, out.data() + used, out.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            close(fd);
+            LogFailure("read", path, ErrnoText(err));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    if (used > maxBytes) return tooLarge();
+    out.resize(used);
+    return out;
+}
+
+// Best effort: makes the rename itself durable. Failure here loses nothing the
+// caller can act on, so it is not reported.
+void SyncFolder(const std::string& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+bool WriteAtomically(const std::string& path, const void* data, std::size_t size) {
+    std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        LogFailure("write", path, "not a file path");
+        return false;
+    }
+    std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+
+    // Same folder as the target so the rename cannot cross file systems. The
+    // name is shortened so a long target name still leaves room for the suffix.
+    std::string tmpl = prefix + "." + name.substr(0, 100) + ".tmp-XXXXXX";
+    std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+    tmpName.push_back('\0');
+    int fd = mkostemp(tmpName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("write", path, ErrnoText(errno));
+        return false;
+    }
+    auto fail = [&](int err) {
+        if (fd >= 0) close(fd);
+        unlink(tmpName.data());
+        LogFailure("write", path, ErrnoText(err));
+        return false;
+    };
+
+    const auto* p = static_cast<const char*>(data);
+    std::size_t left = size;
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // Keep the permissions a replaced file had; a new file gets the usual ones.
+    struct stat old {};
+    mode_t mode = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    if (fchmod(fd, mode) != 0) return fail(errno);
+    if (fsync(fd) != 0) return fail(errno);
+    int closed = close(fd);
+    fd = -1;
+    if (closed != 0) return fail(errno);
+    if (rename(tmpName.data(), path.c_str()) != 0) return fail(errno);
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace
+
+const std::string& Files::PersistentDataPath() {
+    DataPathState& state = DataPath();
+    if (!state.ready) {
+        if (state.path.empty()) state.path = DefaultDataPath();
+        state.ready = true;
+        if (!DirectoryExists(state.path)) CreateDirectory(state.path);
+    }
+    return state.path;
+}
+
+void Files::SetPersistentDataPath(std::string path) {
+    DataPathState& state = DataPath();
+    state.path = std::move(path);
+    state.ready = false;
+}
+
+std::string Files::Combine(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    if (b.front() == '/') return std::string(b);
+    std::string out(a);
+    if (out.back() != '/') out += '/';
+    out += b;
+    return out;
+}
+
+bool Files::Exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::string>(path, maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    return WriteAtomically(path, text.data(), text.size());
+}
+
+bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return WriteAtomically(path, bytes.data(), bytes.size());
+}
+
+bool Files::CreateDirectory(const std::string& path) {
+    if (path.empty()) {
+        LogFailure("create folder", path, "empty path");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (DirectoryExists(path)) return true;
+    LogFailure("create folder", path, ec ? ec.message() : "a file is in the way");
+    return false;
+}
+
+bool Files::Delete(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        LogFailure("delete", path, ErrnoText(errno));
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        LogFailure("delete", path, "is a folder");
+        return false;
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        LogFailure("delete", path, ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) {
+        // Like a missing file, a missing folder simply holds nothing.
+        if (ec != std::errc::no_such_file_or_directory) LogFailure("list", dir, ec.message());
+        return names;
+    }
+    for (const std::filesystem::directory_iterator end; it != end;) {
+        std::error_code typeEc;
+        if (it->is_regular_file(typeEc)) names.push_back(it->path().filename().string());
+        it.increment(ec);
+        if (ec) {
+            LogFailure("list", dir, ec.message());
+            return {};
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace platform

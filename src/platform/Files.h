@@ -1,0 +1,52 @@
+// The app's file access: the persistent data folder, path joining, reads with
+// a size cap, and writes that are atomic (a failed write never destroys the
+// previous file). Nothing here throws; failures return false/empty and log.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Files {
+public:
+    static constexpr std::size_t kDefaultMaxRead = std::size_t{64} << 20;
+
+    // $XDG_DATA_HOME/puddlefern-colouring, else ~/.local/share/puddlefern-colouring,
+    // unless overridden. The folder is created the first time it is asked for.
+    static const std::string& PersistentDataPath();
+    // Overrides the folder (tests, --data-dir); an empty text restores the default.
+    static void SetPersistentDataPath(std::string path);
+
+    // Joins with a single '/'; an absolute `b` replaces `a`, an empty side gives the other.
+    static std::string Combine(std::string_view a, std::string_view b);
+
+    static bool Exists(const std::string& path);           // a regular file (or a link to one)
+    static bool DirectoryExists(const std::string& path);
+
+    // Empty, without a log line, when the file does not exist (callers decide whether
+    // that matters); empty with a log line when it cannot be read or exceeds maxBytes.
+    static std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = kDefaultMaxRead);
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
+                                                                 std::size_t maxBytes = kDefaultMaxRead);
+
+    // Write to a temporary file beside the target, flush it to disk, then rename
+    // it over the target. The containing folder must exist.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+    static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Creates the folder and its missing parents; true when it exists afterwards.
+    static bool CreateDirectory(const std::string& path);
+    // Deletes a file; a missing file counts as deleted. Refuses folders.
+    static bool Delete(const std::string& path);
+    // Names (not paths) of the regular files directly inside `dir`, sorted. A missing
+    // folder gives empty quietly, an unreadable one empty with a log line.
+    static std::vector<std::string> ListFiles(const std::string& dir);
+};
+
+}  // namespace platform
