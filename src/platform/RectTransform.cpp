@@ -1,0 +1,183 @@
+#include "platform/RectTransform.h"
+
+#include "platform/FieldTypes.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/GameObject.h"
+
+namespace platform {
+
+PF_FIELDS(RectTransform)
+
+Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
+    double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    float cs = static_cast<float>(std::cos(rad));
+    float sn = static_cast<float>(std::sin(rad));
+    // Exact quarter turns keep axis-aligned layouts free of rounding noise.
+    if (std::fmod(static_cast<double>(degrees), 90.0) == 0.0) {
+        cs = std::round(cs);
+        sn = std::round(sn);
+    }
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+bool Affine2::Inverse(Affine2& out) const {
+    float det = a * d - b * c;
+    if (det == 0.0f || !std::isfinite(det)) return false;
+    float id = 1.0f / det;
+    out.a = d * id;
+    out.b = -b * id;
+    out.c = -c * id;
+    out.d = a * id;
+    out.tx = -(out.a * tx + out.c * ty);
+    out.ty = -(out.b * tx + out.d * ty);
+    return true;
+}
+
+namespace {
+Rect ParentRect(const RectTransform* rt) {
+    const RectTransform* p = rt->parent();
+    return p ? p->rect() : Rect{};
+}
+}  // namespace
+
+Vector2 RectTransform::offsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::offsetMax() const {
+    return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2{1, 1} - m_pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    m_sizeDelta -= offset;
+    m_anchoredPosition += Vector2::Scale(offset, Vector2{1, 1} - m_pivot);
+    Changed();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    m_sizeDelta += offset;
+    m_anchoredPosition += Vector2::Scale(offset, m_pivot);
+    Changed();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 ps = ParentRect(this).size();
+    Vector2 size = Vector2::Scale(ps, m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
+    Vector2 ps = ParentRect(this).size();
+    if (axis == 0)
+        m_sizeDelta.x = s - ps.x * (m_anchorMax.x - m_anchorMin.x);
+    else
+        m_sizeDelta.y = s - ps.y * (m_anchorMax.y - m_anchorMin.y);
+    Changed();
+}
+
+Vector2 RectTransform::localPosition() const {
+    Rect pr = ParentRect(this);
+    Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
+    return pr.min() + Vector2::Scale(pr.size(), anchor) + m_anchoredPosition;
+}
+
+void RectTransform::SetLocalPosition(Vector2 p) {
+    m_anchoredPosition += p - localPosition();
+    Changed();
+}
+
+Affine2 RectTransform::LocalToParent() const {
+    return Affine2::TRS(localPosition(), m_localEulerAngles.z, {m_localScale.x, m_localScale.y});
+}
+
+Affine2 RectTransform::LocalToWorld() const {
+    Affine2 m = LocalToParent();
+    for (const RectTransform* p = parent(); p; p = p->parent()) m = p->LocalToParent() * m;
+    return m;
+}
+
+Vector2 RectTransform::position() const { return LocalToWorld().Apply({0, 0}); }
+
+void RectTransform::SetPosition(Vector2 world) {
+    Vector2 local = world;
+    if (const RectTransform* p = parent()) {
+        Affine2 inv;
+        if (!p->LocalToWorld().Inverse(inv)) return;
+        local = inv.Apply(world);
+    }
+    SetLocalPosition(local);
+}
+
+float RectTransform::worldRotationZ() const {
+    float r = 0;
+    for (const RectTransform* t = this; t; t = t->parent()) r += t->m_localEulerAngles.z;
+    return r;
+}
+
+void RectTransform::SetWorldRotationZ(float degrees) {
+    const RectTransform* p = parent();
+    m_localEulerAngles.z = degrees - (p ? p->worldRotationZ() : 0.0f);
+    Changed();
+}
+
+Vector2 RectTransform::lossyScale() const {
+    Vector2 s{1, 1};
+    for (const RectTransform* t = this; t; t = t->parent()) s = Vector2::Scale(s, {t->m_localScale.x, t->m_localScale.y});
+    return s;
+}
+
+void RectTransform::GetWorldCorners(Vector2 out[4]) const {
+    Rect r = rect();
+    Affine2 m = LocalToWorld();
+    out[0] = m.Apply({r.xMin(), r.yMin()});
+    out[1] = m.Apply({r.xMin(), r.yMax()});
+    out[2] = m.Apply({r.xMax(), r.yMax()});
+    out[3] = m.Apply({r.xMax(), r.yMin()});
+}
+
+bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
+    Affine2 inv;
+    if (!LocalToWorld().Inverse(inv)) return false;
+    local = inv.Apply(screen);
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    Vector2 local;
+    if (!ScreenPointToLocal(screen, local)) return false;
+    Rect r = rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+RectTransform* RectTransform::parent() const {
+    GameObject* g = gameObject();
+    return g && g->parent() ? g->parent()->transform() : nullptr;
+}
+
+RectTransform* RectTransform::root() const { return gameObject()->root()->transform(); }
+int RectTransform::childCount() const { return gameObject()->childCount(); }
+RectTransform* RectTransform::GetChild(int i) const {
+    GameObject* c = gameObject()->GetChild(i);
+    return c ? c->transform() : nullptr;
+}
+RectTransform* RectTransform::Find(std::string_view path) const {
+    GameObject* c = gameObject()->FindChild(path);
+    return c ? c->transform() : nullptr;
+}
+void RectTransform::SetParent(RectTransform* p, bool keepWorld) {
+    gameObject()->SetParent(p ? p->gameObject() : nullptr, keepWorld);
+}
+void RectTransform::SetParent(GameObject* p, bool keepWorld) { gameObject()->SetParent(p, keepWorld); }
+int RectTransform::GetSiblingIndex() const { return gameObject()->GetSiblingIndex(); }
+void RectTransform::SetSiblingIndex(int i) { gameObject()->SetSiblingIndex(i); }
+void RectTransform::SetAsFirstSibling() { gameObject()->SetAsFirstSibling(); }
+void RectTransform::SetAsLastSibling() { gameObject()->SetAsLastSibling(); }
+
+}  // namespace platform

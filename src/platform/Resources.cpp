@@ -1,0 +1,151 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/AudioClip.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+#include "platform/TemplateAsset.h"
+#include "platform/Texture2D.h"
+
+namespace platform {
+
+namespace {
+
+struct Cache {
+    std::string root;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    std::map<std::string, std::shared_ptr<TemplateAsset>, std::less<>> templates;
+};
+
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+std::string FileOf(std::string_view path, std::string_view ext) {
+    return TheCache().root + "/resources/" + std::string(path) + std::string(ext);
+}
+
+// Resource paths name files below the resources folder only.
+bool PathIsSafe(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string BaseName(std::string_view path) {
+    size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::shared_ptr<Sprite> ReadSprite(std::string_view path) {
+    auto bytes = Files::ReadAllBytes(FileOf(path, ".png"));
+    if (!bytes) return nullptr;
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    if (!tex->LoadImage(*bytes)) return nullptr;
+    auto sprite = Sprite::Create(tex, Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+                                 Vector2{0.5f, 0.5f});
+    if (sprite) sprite->name = BaseName(path);
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> ReadClip(std::string_view path) {
+    auto bytes = Files::ReadAllBytes(FileOf(path, ".wav"));
+    if (!bytes) return nullptr;
+    auto clip = AudioClip::FromWav(*bytes, BaseName(path));
+    if (clip) clip->path = std::string(path);
+    return clip;
+}
+
+template <class T, class F>
+std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& map, std::string_view path,
+                          const char* kind, F read) {
+    if (auto it = map.find(path); it != map.end()) return it->second;
+    std::shared_ptr<T> made = PathIsSafe(path) ? read(path) : nullptr;
+    if (!made) {
+        Log::Error(std::string("Resources: no ") + kind + " at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    map.emplace(std::string(path), made);
+    return made;
+}
+
+// Names without extension of the files with `ext` in the folder, in name order.
+std::vector<std::string> NamesIn(std::string_view folder, std::string_view ext) {
+    std::vector<std::string> names;
+    if (!PathIsSafe(folder)) return names;
+    for (const auto& f : Files::ListFiles(TheCache().root + "/resources/" + std::string(folder)))
+        if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0)
+            names.push_back(f.substr(0, f.size() - ext.size()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void Resources::SetAssetsRoot(std::string assetsRoot) {
+    ClearCache();
+    TheCache().root = std::move(assetsRoot);
+}
+
+const std::string& Resources::AssetsRoot() { return TheCache().root; }
+
+void Resources::ClearCache() {
+    TheCache().sprites.clear();
+    TheCache().clips.clear();
+    TheCache().templates.clear();
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    return Cached(TheCache().sprites, path, "sprite", ReadSprite);
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    return Cached(TheCache().clips, path, "audio clip", ReadClip);
+}
+
+std::shared_ptr<TemplateAsset> Resources::LoadTemplate(std::string_view path) {
+    return Cached(TheCache().templates, path, "template", [](std::string_view p) -> std::shared_ptr<TemplateAsset> {
+        std::string file = FileOf(p, ".json");
+        auto text = Files::ReadAllText(file);
+        if (!text) return nullptr;
+        std::string err;
+        auto j = JsonText::Parse(*text, &err, true);
+        if (!j || !j->is_object()) {
+            Log::Error(file + ": " + (j ? "a template must be one object" : err));
+            return nullptr;
+        }
+        auto t = std::make_shared<TemplateAsset>();
+        t->path = std::string(p);
+        t->file = file;
+        t->root = std::move(*j);
+        return t;
+    });
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view folder) {
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (const auto& n : NamesIn(folder, ".png"))
+        if (auto s = LoadSprite(std::string(folder) + "/" + n)) out.push_back(std::move(s));
+    return out;
+}
+
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string_view folder) {
+    std::vector<std::shared_ptr<AudioClip>> out;
+    for (const auto& n : NamesIn(folder, ".wav"))
+        if (auto c = LoadAudioClip(std::string(folder) + "/" + n)) out.push_back(std::move(c));
+    return out;
+}
+
+}  // namespace platform
