@@ -1,0 +1,48 @@
+// Pointer and key input. Backends push raw finger events (the mouse is
+// finger 0) between frames; at the start of a frame the queue becomes this
+// frame's touches for polling (`touchCount`, `GetTouch`) and is handed, in
+// order, to the event system. Positions are screen pixels, origin bottom-left.
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class PointerAction { Down, Move, Up, Cancel };
+
+struct PointerInput {
+    int fingerId = 0;
+    PointerAction action = PointerAction::Move;
+    Vector2 position;
+};
+
+enum class KeyCode { Escape, Space, Return };
+
+class Input {
+public:
+    // ---- backends
+    static void PushPointer(int fingerId, PointerAction action, Vector2 position);
+    static void PushKey(KeyCode key);
+    // Turns the queue into this frame's state; returns the pointer events in order.
+    static std::vector<PointerInput> BeginFrame();
+    static void Reset();
+
+    // ---- polling
+    static int touchCount();
+    static Touch GetTouch(int index);  // index in [0, touchCount); a default touch otherwise
+    static bool GetKeyDown(KeyCode key);  // pressed during this frame
+    static Vector2 mousePosition();       // finger 0's last position
+};
+
+}  // namespace platform
