@@ -4,6 +4,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
 
 namespace platform {
@@ -37,7 +38,10 @@ void SceneLoader::Defer(std::string jsonPath, std::function<std::string(SceneRes
     if (m_pass) m_pass->fixups.push_back({std::move(jsonPath), std::move(fixup)});
 }
 
-std::shared_ptr<Sprite> SceneLoader::LoadSprite(std::string_view path) { return Resources::LoadSprite(path); }
+std::shared_ptr<Sprite> SceneLoader::LoadSprite(std::string_view path) {
+    auto s = Resources::LoadSprite(path);  // logs a missing one
+    return s ? s : Sprite::Missing(std::string(path));
+}
 std::shared_ptr<AudioClip> SceneLoader::LoadClip(std::string_view path) { return Resources::LoadAudioClip(path); }
 
 std::shared_ptr<TemplateAsset> SceneLoader::LoadTemplate(std::string_view path, std::string& error) {

@@ -16,6 +16,12 @@ std::string Describe(Rect r) {
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 }  // namespace
 
+std::shared_ptr<Sprite> Sprite::Missing(std::string name) {
+    auto s = std::shared_ptr<Sprite>(new Sprite(nullptr, Rect{}, Vector2{0.5f, 0.5f}));
+    s->name = std::move(name);
+    return s;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot) {
     if (!texture) {
         Log::Error("cannot create a sprite without a texture");

@@ -17,6 +17,10 @@ public:
     // to it and logged; without a texture the result is empty and logged.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot);
 
+    // Stands in for a sprite that could not be loaded: it has no texture and
+    // draws nothing (an image without any sprite draws its flat colour).
+    static std::shared_ptr<Sprite> Missing(std::string name);
+
     const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
     Rect rect() const { return m_rect; }
     Vector2 pivot() const { return m_pivot; }

@@ -1,0 +1,166 @@
+#include "platform/EventSystem.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/CanvasWalk.h"
+#include "platform/EventHandlers.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Input.h"
+#include "platform/Mask.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+namespace {
+
+template <class I>
+bool Handles(const GameObject* g) {
+    for (const auto& c : g->components())
+        if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
+    return false;
+}
+
+// The nearest object, `g` or an ancestor, with an active handler of kind I.
+template <class I>
+GameObject* HandlerOf(GameObject* g) {
+    for (; g; g = g->parent())
+        if (Handles<I>(g)) return g;
+    return nullptr;
+}
+
+// Calls every active handler of kind I on `g` (not its ancestors).
+template <class I, class F>
+void Execute(GameObject* g, F&& call) {
+    if (!g) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : g->components())
+        if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+    for (auto& r : targets) {
+        Component* c = r.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Runtime::Guard("pointer event", c, [&] { call(*dynamic_cast<I*>(c)); });
+    }
+}
+
+float LengthSquared(Vector2 v) { return v.x * v.x + v.y * v.y; }
+
+}  // namespace
+
+GameObject* EventSystem::Raycast(Vector2 screen) const {
+    GameObject* top = nullptr;
+    ForEachGraphicInDrawOrder(m_runtime, [&](const GraphicVisit& v) {
+        Graphic* gr = v.graphic;
+        if (!gr->raycastTarget) return;
+        GameObject* g = gr->gameObject();
+        if (!gr->transform()->ContainsScreenPoint(screen)) return;
+        if (!CanvasGroup::RaycastsAllowed(g) || !Mask::PassesAncestorMasks(g, screen)) return;
+        top = g;
+    });
+    return top;
+}
+
+const PointerEventData* EventSystem::Pointer(int fingerId) const {
+    auto it = m_pointers.find(fingerId);
+    return it == m_pointers.end() ? nullptr : &it->second;
+}
+
+void EventSystem::Run(float) {
+    auto events = Input::BeginFrame();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& e = events[i];
+        // Several moves of one finger in a frame count as one.
+        if (e.action == PointerAction::Move && i + 1 < events.size() && events[i + 1].fingerId == e.fingerId &&
+            events[i + 1].action == PointerAction::Move)
+            continue;
+        Process(e);
+    }
+}
+
+void EventSystem::Process(const PointerInput& e) {
+    auto it = m_pointers.find(e.fingerId);
+    switch (e.action) {
+        case PointerAction::Down:
+            if (it != m_pointers.end()) Release(it->second, e.position, true);  // a lost release
+            it = m_pointers.insert_or_assign(e.fingerId, PointerEventData{}).first;
+            it->second.pointerId = e.fingerId;
+            Press(it->second, e.position);
+            break;
+        case PointerAction::Move:
+            if (it != m_pointers.end()) Move(it->second, e.position);
+            break;
+        case PointerAction::Up:
+        case PointerAction::Cancel:
+            if (it == m_pointers.end()) break;
+            {
+                PointerEventData p = it->second;
+                m_pointers.erase(it);
+                Release(p, e.position, e.action == PointerAction::Cancel);
+            }
+            break;
+    }
+}
+
+void EventSystem::Press(PointerEventData& p, Vector2 pos) {
+    p.position = pos;
+    p.pressPosition = pos;
+    p.delta = {};
+    p.dragging = false;
+    p.eligibleForClick = true;
+    GameObject* hit = Raycast(pos);
+    p.pointerEnter = hit;
+    GameObject* press = HandlerOf<IPointerDownHandler>(hit);
+    if (!press) press = HandlerOf<IPointerClickHandler>(hit);
+    p.pointerPress = press;
+    p.pointerDrag = HandlerOf<IDragHandler>(hit);
+    Execute<IPointerDownHandler>(HandlerOf<IPointerDownHandler>(hit), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    if (GameObject* drag = p.pointerDrag.get())
+        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
+            h.OnInitializePotentialDrag(p);
+        });
+}
+
+void EventSystem::Move(PointerEventData& p, Vector2 pos) {
+    p.delta = pos - p.position;
+    p.position = pos;
+    p.pointerEnter = Raycast(pos);
+    GameObject* drag = p.pointerDrag.get();
+    if (!drag) return;
+    if (!p.dragging) {
+        float threshold = m_runtime.ActiveScene() ? m_runtime.ActiveScene()->m_dragThreshold : 10.0f;
+        if (LengthSquared(pos - p.pressPosition) < threshold * threshold) return;
+        p.dragging = true;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+        // A drag taken by another object than the press cancels the press.
+        if (p.pointerPress.get() != p.pointerDrag.get()) {
+            Execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+            p.eligibleForClick = false;
+            p.pointerPress = nullptr;
+        }
+    }
+    if (p.delta.x != 0 || p.delta.y != 0)
+        if (GameObject* d = p.pointerDrag.get()) Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(p); });
+}
+
+void EventSystem::Release(PointerEventData& p, Vector2 pos, bool canceled) {
+    p.delta = pos - p.position;
+    p.position = pos;
+    GameObject* over = canceled ? nullptr : Raycast(pos);
+    p.pointerEnter = over;
+    GameObject* press = p.pointerPress.get();
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    GameObject* clickHandler = HandlerOf<IPointerClickHandler>(over);
+    if (press && press == clickHandler && p.eligibleForClick) {
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+    } else if (p.dragging && over) {
+        Execute<IDropHandler>(HandlerOf<IDropHandler>(over), [&](IDropHandler& h) { h.OnDrop(p); });
+    }
+    if (p.dragging)
+        if (GameObject* d = p.pointerDrag.get()) Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+    p.dragging = false;
+    p.eligibleForClick = false;
+    p.pointerPress = nullptr;
+    p.pointerDrag = nullptr;
+}
+
+}  // namespace platform

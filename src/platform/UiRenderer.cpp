@@ -1,0 +1,52 @@
+#include "platform/UiRenderer.h"
+
+#include <cstring>
+
+#include "platform/CanvasWalk.h"
+#include "platform/Graphic.h"
+#include "platform/Texture2D.h"
+
+namespace platform {
+
+namespace {
+bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
+    if (a.texture != b.texture || !(a.uv == b.uv) || !SameColor(a.color, b.color) || a.clipped != b.clipped) return false;
+    if (a.clipped && !(a.clip == b.clip)) return false;
+    for (int i = 0; i < 4; ++i)
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+    return true;
+}
+}  // namespace
+
+DrawList UiRenderer::Build() const {
+    DrawList list;
+    list.clearColor = clearColor;
+    ForEachGraphicInDrawOrder(m_runtime, [&](const GraphicVisit& v) {
+        Runtime::Guard("draw", v.graphic, [&] { v.graphic->Populate(list, v.alpha, v.clipped, v.clip); });
+    });
+    // Fully transparent quads draw nothing.
+    std::erase_if(list.quads, [](const DrawQuad& q) { return q.color.a <= 0.0f; });
+    return list;
+}
+
+void UiRenderer::Run(float) {
+    DrawList list = Build();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> textures;
+    for (const auto& q : list.quads)
+        if (q.texture) textures.emplace_back(q.texture->Id(), q.texture->UpdateCount());
+    Vector2 size = m_device.OutputSize();
+    bool same = m_valid && size.x == m_lastSize.x && size.y == m_lastSize.y && textures == m_lastTextures &&
+                list.quads.size() == m_last.quads.size() && SameColor(list.clearColor, m_last.clearColor);
+    for (size_t i = 0; same && i < list.quads.size(); ++i) same = SameQuad(list.quads[i], m_last.quads[i]);
+    if (same) return;
+    m_device.Draw(list);
+    ++m_drawCount;
+    m_last = std::move(list);
+    m_lastTextures = std::move(textures);
+    m_lastSize = size;
+    m_valid = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// The small widgets that need no file of their own: canvas groups, masks,
+// buttons and event triggers.
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/EventTrigger.h"
+#include "platform/FieldTypes.h"
+#include "platform/GameObject.h"
+#include "platform/Mask.h"
+#include "platform/RectTransform.h"
+
+namespace platform {
+
+PF_FIELDS(CanvasGroup)
+PF_FIELDS(Mask)
+PF_FIELDS(Button)
+PF_FIELDS(EventTrigger)
+
+bool CanvasGroup::RaycastsAllowed(const GameObject* obj) {
+    for (const GameObject* g = obj; g; g = g->parent())
+        for (auto* cg : g->GetComponents<CanvasGroup>())
+            if (cg->enabled() && !cg->blocksRaycasts) return false;
+    return true;
+}
+
+bool CanvasGroup::Interactable(const GameObject* obj) {
+    for (const GameObject* g = obj; g; g = g->parent())
+        for (auto* cg : g->GetComponents<CanvasGroup>())
+            if (cg->enabled() && !cg->interactable) return false;
+    return true;
+}
+
+bool Mask::PassesAncestorMasks(const GameObject* obj, Vector2 screen) {
+    for (const GameObject* g = obj ? obj->parent() : nullptr; g; g = g->parent())
+        for (auto* m : g->GetComponents<Mask>())
+            if (m->enabled() && !g->transform()->ContainsScreenPoint(screen)) return false;
+    return true;
+}
+
+bool Button::IsInteractable() const { return interactable && CanvasGroup::Interactable(gameObject()); }
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+EventTrigger::Entry* EventTrigger::FindEntry(EventTriggerType kind) {
+    for (auto& e : triggers)
+        if (e.eventID == kind) return &e;
+    return nullptr;
+}
+
+EventTrigger::Entry& EventTrigger::GetOrAddEntry(EventTriggerType kind) {
+    if (Entry* e = FindEntry(kind)) return *e;
+    triggers.emplace_back();
+    triggers.back().eventID = kind;
+    return triggers.back();
+}
+
+void EventTrigger::Execute(EventTriggerType kind, PointerEventData& e) {
+    // By index: a callback may add entries.
+    for (size_t i = 0; i < triggers.size(); ++i)
+        if (triggers[i].eventID == kind) {
+            Event<PointerEventData&> copy = triggers[i].callback;
+            copy.Invoke(e);
+        }
+}
+
+}  // namespace platform
