@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     registry.Add<Mask>();
     registry.Add<Button>();
     registry.Add<EventTrigger>();
+    registry.Add<AudioSource>();
 }
 
 }  // namespace platform

@@ -14,6 +14,12 @@ namespace platform {
 PF_FIELDS(Text)
 
 namespace {
+FontEngine* g_font = nullptr;
+}
+FontEngine* FontEngine::Current() { return g_font; }
+void FontEngine::SetCurrent(FontEngine* engine) { g_font = engine; }
+
+namespace {
 std::vector<std::string> SplitLines(const std::string& s) {
     std::vector<std::string> out(1);
     for (char c : s) {
