@@ -4,6 +4,7 @@
 //   pngtool regions IN          print the fillable regions (a help while drawing)
 //   pngtool copy IN OUT         re-encode (grey when possible, best compression)
 //   pngtool sheet OUT CELL IN.. contact sheet of many pictures, four a row, for review
+//   pngtool crop IN OUT X Y W H a part of a picture at full size, for a close look
 // A pixel counts as line when red, green and blue are all at most 102, which
 // is the rule the app's flood fill uses; everything else is fillable.
 #include <spng.h>
@@ -25,6 +26,9 @@ constexpr int kBorderLevel = 102;
 constexpr int kSpeckPixels = 96;
 // The line colour written over specks: the same soft dark the SVGs use.
 constexpr uint8_t kLineGrey = 0x22;
+// Antialiased edge pixels at or below this grey become line, lighter ones
+// white; the middle of the ramp from line to paper keeps line widths true.
+constexpr int kSplitLevel = 150;
 
 struct Image {
     int w = 0;
@@ -142,7 +146,7 @@ int Report(const std::string& name, const Image& img)
 {
     std::vector<int> sizes;
     const std::vector<int> id = Regions(img, sizes);
-    const int limit = img.w * img.h / 1000;
+    const int limit = (img.w * img.h + 999) / 1000; // a fingertip: 0.1% of the picture
     int small = 0;
     std::vector<int> sorted = sizes;
     std::sort(sorted.begin(), sorted.end());
@@ -160,17 +164,28 @@ int Report(const std::string& name, const Image& img)
     return small;
 }
 
+// A fill stops only at line pixels and repaints every other one, so a grey
+// halo around the lines would show as an unfilled fringe. Edge pixels are
+// split: the dark side keeps a short ramp up to the border level (smooth
+// to the eye), the light side becomes paper white.
+int Split(int v)
+{
+    if (v > kSplitLevel) return 255;
+    if (v <= kLineGrey) return v;
+    return kLineGrey + (v - kLineGrey) * (kBorderLevel - kLineGrey) / (kSplitLevel - kLineGrey);
+}
+
 int LineArt(const std::string& inPath, const std::string& outPath)
 {
     Image img;
     if (!ReadPng(inPath, img)) return 1;
     // Flatten onto white and to grey: the SVGs are drawn in one dark on white,
-    // any colour left would only be rendering noise.
+    // any colour left would only be rendering noise. Then split the edges.
     for (size_t i = 0; i < img.rgba.size(); i += 4) {
         const int a = img.rgba[i + 3];
         const int lum = (img.rgba[i] * 54 + img.rgba[i + 1] * 183 + img.rgba[i + 2] * 19) / 256;
         const int v = (lum * a + 255 * (255 - a) + 127) / 255;
-        img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = static_cast<uint8_t>(v);
+        img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = static_cast<uint8_t>(Split(v));
         img.rgba[i + 3] = 255;
     }
     std::vector<int> sizes;
@@ -258,6 +273,24 @@ int Sheet(const std::string& outPath, int cell, const std::vector<std::string>& 
     return WritePng(outPath, sheet) ? 0 : 1;
 }
 
+int Crop(const std::string& inPath, const std::string& outPath, int x0, int y0, int w, int h)
+{
+    Image src;
+    if (!ReadPng(inPath, src)) return 1;
+    x0 = std::clamp(x0, 0, src.w - 1);
+    y0 = std::clamp(y0, 0, src.h - 1);
+    w = std::clamp(w, 1, src.w - x0);
+    h = std::clamp(h, 1, src.h - y0);
+    Image dst;
+    dst.w = w;
+    dst.h = h;
+    for (int y = 0; y < h; ++y) {
+        const auto row = src.rgba.begin() + (static_cast<std::ptrdiff_t>(y0 + y) * src.w + x0) * 4;
+        dst.rgba.insert(dst.rgba.end(), row, row + static_cast<std::ptrdiff_t>(w) * 4);
+    }
+    return WritePng(outPath, dst) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,6 +308,10 @@ int main(int argc, char** argv)
         return ReadPng(argv[2], img) && WritePng(argv[3], img) ? 0 : 1;
     }
     if (cmd == "sheet" && argc > 4) return Sheet(argv[2], std::atoi(argv[3]), std::vector<std::string>(argv + 4, argv + argc));
-    std::fprintf(stderr, "usage: pngtool lineart IN OUT | thumb IN OUT SIZE | regions IN | copy IN OUT | sheet OUT CELL IN...\n");
+    if (cmd == "crop" && argc == 8) {
+        return Crop(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
+    }
+    std::fprintf(stderr, "usage: pngtool lineart IN OUT | thumb IN OUT SIZE | regions IN | copy IN OUT |"
+                         " sheet OUT CELL IN... | crop IN OUT X Y W H\n");
     return 1;
 }

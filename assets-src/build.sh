@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Rebuilds every generated asset under assets/resources/ from the sources in
+# assets-src/: line art and thumbnails, palette, interface art, stickers,
+# confetti and sounds. Deterministic: a second run gives identical files.
+#   assets-src/build.sh            everything
+#   assets-src/build.sh --check    only report the line-art regions (no writes)
+# Tools are built into $CONTENT_BUILD_DIR (default /tmp/content-build).
+set -euo pipefail
+shopt -s nullglob
+
+src=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$src")
+out="$repo/assets/resources"
+work=${CONTENT_BUILD_DIR:-/tmp/content-build}
+
+bash "$repo/scripts/setup.sh" --content
+
+mkdir -p "$work/bin" "$work/render"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -Wall -Wextra -o "$work/bin/pngtool" "$src/tools/pngtool.cpp" $(pkg-config --cflags --libs spng)
+g++ -std=c++20 -O2 -Wall -Wextra -o "$work/bin/synth" "$src/tools/synth.cpp"
+pngtool="$work/bin/pngtool"
+
+# Renders an SVG at the size it declares; the PNG is then re-encoded by
+# pngtool so the committed bytes depend on pixels only.
+render() { # svg png
+  rsvg-convert "$1" -o "$work/render/tmp.png"
+  "$pngtool" copy "$work/render/tmp.png" "$2"
+}
+
+# --- Line art: lineart/<Book>/NN-name.svg -> Coloring/<Book>/N.png + thumb/N.png
+for book_dir in "$src"/lineart/*/; do
+  book=$(basename "$book_dir")
+  dest="$out/Coloring/$book"
+  if [[ "${1:-}" != "--check" ]]; then
+    mkdir -p "$dest/thumb"
+    rm -f "$dest"/*.png "$dest"/thumb/*.png
+  fi
+  for svg in "$book_dir"*.svg; do
+    name=$(basename "$svg" .svg)
+    n=$((10#${name%%-*}))
+    raw="$work/render/$book-$n.png"
+    rsvg-convert -w 1024 -h 1024 -b white "$svg" -o "$raw"
+    if [[ "${1:-}" == "--check" ]]; then
+      "$pngtool" lineart "$raw" "$work/render/$book-$n-clean.png" || true
+      continue
+    fi
+    "$pngtool" lineart "$raw" "$dest/$n.png" >/dev/null
+    "$pngtool" thumb "$dest/$n.png" "$dest/thumb/$n.png" 210
+  done
+done
+[[ "${1:-}" == "--check" ]] && exit 0
+
+# --- Palette pages
+cp "$src/palette.json" "$out/Coloring/palette.json"
+
+# --- Interface art, stickers, confetti: one SVG per sprite, same name.
+for kind in UI:ui Stickers:stickers Confetti:confetti; do
+  dest="$out/${kind%%:*}"
+  mkdir -p "$dest"
+  rm -f "$dest"/*.png
+  for svg in "$src/${kind#*:}"/*.svg; do
+    render "$svg" "$dest/$(basename "$svg" .svg).png"
+  done
+done
+
+# --- Sounds
+mkdir -p "$out/Audio/Sfx" "$out/Audio/Music"
+rm -f "$out/Audio/Sfx"/*.wav "$out/Audio/Music"/*.wav
+"$work/bin/synth" "$out/Audio/Sfx" "$out/Audio/Music"
+
+echo "content: rebuilt $(find "$out/Coloring" "$out/UI" "$out/Stickers" "$out/Confetti" "$out/Audio" -type f | wc -l) files under assets/resources"
