@@ -1,0 +1,130 @@
+// What the UI hands the render device: drawing order across canvases, alpha
+// of canvas groups, mask clipping, and no drawing at all for an unchanged frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Mask.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
+#include "platform/UiRenderer.h"
+
+namespace {
+
+using namespace platform;
+
+struct FakeDevice : RenderDevice {
+    int draws = 0;
+    DrawList last;
+    Vector2 OutputSize() const override { return {1000, 1000}; }
+    void Draw(const DrawList& list) override {
+        ++draws;
+        last = list;
+    }
+    std::vector<std::uint8_t> ReadPixels(int& w, int& h) override {
+        w = h = 0;
+        return {};
+    }
+};
+
+class UiRendererTest : public ::testing::Test {
+protected:
+    UiRendererTest() {
+        runtime.NewEmptyScene("Test");
+        runtime.SetScreenSize({1000, 1000});
+        canvas = MakeCanvas("Canvas", 0);
+    }
+    GameObject* MakeCanvas(const char* name, int order) {
+        GameObject* c = runtime.ActiveScene()->CreateObject(name);
+        c->AddComponent<Canvas>()->sortingOrder = order;
+        c->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+        runtime.LayoutRootCanvases();
+        return c;
+    }
+    Image* Box(const char* name, GameObject* parent, Vector2 pos, float size, Color color) {
+        GameObject* g = runtime.ActiveScene()->CreateObject(name, parent);
+        g->transform()->SetAnchoredPosition(pos);
+        g->transform()->SetSizeDelta({size, size});
+        auto* img = g->AddComponent<Image>();
+        img->color = color;
+        return img;
+    }
+
+    Runtime runtime;
+    FakeDevice device;
+    UiRenderer renderer{runtime, device};
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiRendererTest, OrderAlphaAndClipReachTheDevice) {
+    GameObject* front = MakeCanvas("Front", 3);
+    front->SetSiblingIndex(0);  // first in the scene, drawn last by its sort order
+    Box("Top", front, {0, 0}, 10, {0, 0, 1, 1});
+    Image* a = Box("A", canvas, {0, 0}, 100, {1, 0, 0, 1});
+    a->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* child = Box("Child", a->gameObject(), {0, 0}, 50, {0, 1, 0, 0.5f});
+    Image* window = Box("Window", canvas, {200, 0}, 100, {1, 1, 1, 1});
+    window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Box("Clipped", window->gameObject(), {0, 0}, 300, {1, 1, 0, 1});
+
+    DrawList list = renderer.Build();
+    ASSERT_EQ(list.quads.size(), 4u) << "the mask's own graphic is hidden";
+    EXPECT_FLOAT_EQ(list.quads[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(list.quads[1].color.a, 0.25f) << "group alpha multiplies the child's alpha";
+    EXPECT_FLOAT_EQ(list.quads[0].corners[0].x, 450);
+    EXPECT_FLOAT_EQ(list.quads[0].corners[2].y, 550);
+    EXPECT_TRUE(list.quads[2].clipped);
+    EXPECT_EQ(list.quads[2].clip, (Rect{650, 450, 100, 100}));
+    EXPECT_EQ(list.quads[3].color.b, 1.0f) << "the higher canvas draws last";
+    (void)child;
+
+    a->gameObject()->GetComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(renderer.Build().quads.size(), 2u) << "invisible quads are dropped";
+}
+
+TEST_F(UiRendererTest, UnchangedFramesAreNotDrawnAndChangesAre) {
+    auto tex = std::make_shared<Texture2D>(4, 4);
+    Image* img = Box("Picture", canvas, {0, 0}, 100, {1, 1, 1, 1});
+    img->sprite = Sprite::Create(tex, Rect{0, 0, 4, 4}, {0.5f, 0.5f});
+    renderer.Run(0);
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 1);
+
+    img->color = {1, 0, 0, 1};
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 2);
+
+    tex->SetPixel(1, 1, {0, 0, 0, 1});
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 2) << "pixels count once applied";
+    tex->Apply();
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 3);
+
+    img->transform()->SetAnchoredPosition({5, 0});
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 4);
+    img->gameObject()->SetActive(false);
+    renderer.Run(0);
+    EXPECT_EQ(device.draws, 5);
+    EXPECT_TRUE(device.last.quads.empty());
+}
+
+TEST_F(UiRendererTest, MissingSpriteDrawsNothingButNoSpriteDrawsItsColour) {
+    Image* missing = Box("Missing", canvas, {0, 0}, 100, {1, 1, 1, 1});
+    missing->sprite = Sprite::Missing("UI/nothing");
+    Box("Flat", canvas, {0, 0}, 100, {0, 1, 0, 1});
+    DrawList list = renderer.Build();
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_EQ(list.quads[0].texture, nullptr);
+    EXPECT_EQ(list.quads[0].color.g, 1.0f);
+}
+
+}  // namespace
