@@ -66,7 +66,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         Walk(includeInactive, [&](const GameObject* g) {
-            found = g->GetComponent<T>();
+            if (!found) found = g->GetComponent<T>();  // the first match stays
             return found == nullptr;
         });
         return found;
