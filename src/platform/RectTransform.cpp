@@ -143,6 +143,10 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) const {
 }
 
 bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
+    // A flat axis anywhere up the chain: rounding in the composed map could
+    // leave a tiny non-zero determinant, so test the scales themselves.
+    for (const RectTransform* t = this; t; t = t->parent())
+        if (t->m_localScale.x == 0 || t->m_localScale.y == 0) return false;
     Affine2 inv;
     if (!LocalToWorld().Inverse(inv)) return false;
     local = inv.Apply(screen);
