@@ -1,0 +1,51 @@
+#include "core/JsonDataSerializer.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace Quorvin::Serialization {
+
+bool JsonDataSerializer::Exists(const std::string& path) { return platform::Files::Exists(path); }
+
+void JsonDataSerializer::Delete(const std::string& path) {
+    if (platform::Files::Exists(path)) platform::Files::Delete(path);
+}
+
+bool JsonDataSerializer::SaveRecord(const RecordView& data, const std::string& path) {
+    // The write is atomic: on failure the previous file stays as it was, and
+    // the failure has been logged with the path and the reason.
+    return platform::Files::WriteAllText(path, data.ToJson());
+}
+
+bool JsonDataSerializer::LoadRecord(const RecordView& into, const std::string& path) {
+    if (!Exists(path)) return false;
+    auto text = platform::Files::ReadAllText(path);  // logs why it cannot be read
+    if (!text) {
+        MoveAside(path, "cannot be read");
+        return false;
+    }
+    std::string error;
+    if (!into.FromJson(*text, &error, std::filesystem::path(path).filename().string())) {
+        MoveAside(path, error);
+        return false;
+    }
+    return true;
+}
+
+void JsonDataSerializer::MoveAside(const std::string& path, const std::string& why) {
+    // Keep what the file held for inspection instead of writing defaults over it.
+    const std::string bad = BadPath(path);
+    std::error_code ec;
+    std::filesystem::rename(path, bad, ec);  // replaces an older .bad
+    if (ec) {
+        platform::Log::Error("state file " + path + " is unusable (" + why + ") and cannot be moved to " + bad + ": " +
+                             ec.message());
+        return;
+    }
+    platform::Log::Error("state file " + path + " is unusable (" + why + "), kept as " + bad);
+}
+
+}  // namespace Quorvin::Serialization

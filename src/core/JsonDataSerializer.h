@@ -1,0 +1,27 @@
+// The state-file serializer: one compact JSON object per file, the record's
+// fields by name in declaration order. A file that exists but does not hold a
+// sound record is moved aside as "<file>.bad" and treated as missing.
+#pragma once
+
+#include "core/IDataSerializer.h"
+
+namespace Quorvin::Serialization {
+
+class JsonDataSerializer final : public IDataSerializer {
+public:
+    bool Exists(const std::string& path) override;
+    // Deletes the file when there is one; otherwise nothing.
+    void Delete(const std::string& path) override;
+
+    // Where a file that could not be read is kept.
+    static std::string BadPath(const std::string& path) { return path + ".bad"; }
+
+protected:
+    bool SaveRecord(const RecordView& data, const std::string& path) override;
+    bool LoadRecord(const RecordView& into, const std::string& path) override;
+
+private:
+    static void MoveAside(const std::string& path, const std::string& why);
+};
+
+}  // namespace Quorvin::Serialization
