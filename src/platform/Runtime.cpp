@@ -22,6 +22,7 @@ Runtime* g_current = nullptr;
 struct Runtime::RoutineSlot {
     Ref<Component> owner;
     Routine::Handle handle;
+    long long suspendedFrame = 0;  // the frame in which it last began to wait
     ~RoutineSlot() {
         if (handle) handle.destroy();
     }
@@ -207,6 +208,13 @@ void Runtime::FlushDestroys() {
         }
         auto objs = std::move(m_destroyObjects);
         m_destroyObjects.clear();
+        // An object below another pending one goes with that one's subtree.
+        std::erase_if(objs, [](const Ref<GameObject>& r) {
+            if (!r) return true;
+            for (GameObject* a = r->parent(); a; a = a->parent())
+                if (a->IsDestroyPending()) return true;
+            return false;
+        });
         for (auto& r : objs)
             if (GameObject* g = r.get()) CallOnDestroy(g);
         for (auto& r : objs)
@@ -292,15 +300,24 @@ void Runtime::StartRoutine(Component* owner, Routine routine) {
     // Runs at once up to its first wait, as the engine does.
     slot->handle.resume();
     if (slot->handle.done()) return;
+    slot->suspendedFrame = m_frameCount;
     m_routines.push_back(std::move(slot));
 }
 
 void Runtime::StopRoutines(Component* owner) {
     // With nullptr: drops routines whose owner is gone.
-    std::erase_if(m_routines, [owner](const std::unique_ptr<RoutineSlot>& s) {
+    auto stops = [owner](const std::unique_ptr<RoutineSlot>& s) {
         Component* o = s->owner.get();
         return owner ? o == owner : o == nullptr;
-    });
+    };
+    if (m_resumingRoutines) {
+        // A routine is running: its frame and the batch being resumed must
+        // stay alive, so only cut the owners; the resume pass drops them.
+        for (auto& s : m_routines)
+            if (stops(s)) s->owner = nullptr;
+        return;
+    }
+    std::erase_if(m_routines, stops);
 }
 
 void Runtime::ResumeRoutines(bool endOfFrame) {
@@ -315,12 +332,15 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
         if (endOfFrame)
             go = p.wait == RoutineWait::EndOfFrame;
         else if (p.wait == RoutineWait::NextFrame)
-            go = true;
+            go = s->suspendedFrame < m_frameCount;  // not in the frame it began to wait
         else if (p.wait == RoutineWait::Until)
             go = !p.until || p.until();
         if (!go) continue;
         p.wait = RoutineWait::None;
+        m_resumingRoutines = true;
         s->handle.resume();
+        m_resumingRoutines = false;
+        s->suspendedFrame = m_frameCount;
     }
     std::erase_if(m_routines, [](const std::unique_ptr<RoutineSlot>& s) {
         return !s->owner || !s->handle || s->handle.done();

@@ -135,6 +135,7 @@ private:
     std::vector<Ref<GameObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
+    bool m_resumingRoutines = false;
     FrameStage* m_input = nullptr;
     FrameStage* m_render = nullptr;
     long long m_frameCount = 0;
