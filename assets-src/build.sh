@@ -45,7 +45,8 @@ for book_dir in "$src"/lineart/*/; do
       "$pngtool" lineart "$raw" "$work/render/$book-$n-clean.png" || true
       continue
     fi
-    "$pngtool" lineart "$raw" "$dest/$n.png" >/dev/null
+    # Only a picture with a region too small for a finger is worth a line here.
+    "$pngtool" lineart "$raw" "$dest/$n.png" | grep -v -e "speck" -e " 0 below limit" || true
     "$pngtool" thumb "$dest/$n.png" "$dest/thumb/$n.png" 210
   done
 done
