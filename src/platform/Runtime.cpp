@@ -286,6 +286,7 @@ GameObject* Runtime::Instantiate(const TemplateAsset& tmpl, GameObject* parent) 
         Log::Error("cannot instantiate: " + error);
         return nullptr;
     }
+    obj->SetName(obj->name() + "(Clone)");
     if (obj->activeInHierarchy()) obj->WakeSubtree();
     return obj;
 }

@@ -89,7 +89,7 @@ public:
     void Destroy(Component* c);
     // A copy of `original` (name + "(Clone)") under `parent` (nullptr: a root of the active scene).
     GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr, bool keepWorld = false);
-    // Builds a template; nullptr (and a log line) when it cannot be built.
+    // Builds a template (its root named + "(Clone)"); nullptr and a log line when it cannot be built.
     GameObject* Instantiate(const TemplateAsset& tmpl, GameObject* parent = nullptr);
 
     // ---- routines
