@@ -1,0 +1,222 @@
+// State files through the JSON serializer (format, missing files and fields,
+// unusable files kept as .bad) and the persisters system (discovery order,
+// init before start, saving that goes on past a failed write).
+#include "core/GamePersisters.h"
+#include "core/JsonDataSerializer.h"
+
+#include "platform/FieldTypes.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace Quorvin::Serialization;
+using platform::Files;
+
+namespace {
+
+struct ProbeRecord {
+    int Ver = 1;
+    std::string m_name = "fresh";
+    std::vector<int> m_levels;
+    bool m_done = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Ver", Ver);
+        v("m_name", m_name);
+        v("m_levels", m_levels);
+        v("m_done", m_done);
+    }
+};
+
+std::vector<std::string> g_calls;
+
+class ProbePersister : public platform::Component, public IPersister<ProbeRecord> {
+    PF_COMPONENT_NOFIELDS(ProbePersister)
+public:
+    std::string m_label;
+    std::string m_path;
+    ProbeRecord m_record;
+    bool Save(IDataSerializer& s) override { return s.Save(m_record, m_path); }
+    void Reset(IDataSerializer& s) override {
+        m_record = ProbeRecord();
+        Save(s);
+    }
+    void Init(IDataSerializer& s) override {
+        g_calls.push_back("init " + m_label);
+        if (auto r = s.Load<ProbeRecord>(m_path))
+            m_record = *r;
+        else
+            Reset(s);
+    }
+    void StartPersister(GamePersisters&) override { g_calls.push_back("start " + m_label); }
+};
+struct OtherPersister : ProbePersister {};
+
+class PersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pf-persist-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string Path(const std::string& name) const { return Files::Combine(m_dir, name); }
+
+    ProbePersister* AddPersister(platform::GameObject* on, const std::string& label) {
+        auto* p = on->AddComponent<ProbePersister>();
+        p->m_label = label;
+        p->m_path = Path(label + ".txt");
+        return p;
+    }
+
+    std::string m_dir;
+    JsonDataSerializer m_json;
+};
+
+TEST_F(PersistenceTest, WritesOneCompactObjectWithFieldsInDeclarationOrder) {
+    ProbeRecord r;
+    r.Ver = 3;
+    r.m_name = "Book \"1\"";
+    r.m_levels = {4, 0, 17};
+    r.m_done = true;
+    const std::string path = Path("coloring.txt");
+    ASSERT_TRUE(m_json.Save(r, path));
+    const std::string expected = R"({"Ver":3,"m_name":"Book \"1\"","m_levels":[4,0,17],"m_done":true})";
+    EXPECT_EQ(Files::ReadAllText(path), expected);
+    ASSERT_TRUE(m_json.Save(r, path));  // saving again: the same text, only once
+    EXPECT_EQ(Files::ReadAllText(path), expected);
+
+    auto back = m_json.Load<ProbeRecord>(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ver, 3);
+    EXPECT_EQ(back->m_name, "Book \"1\"");
+    EXPECT_EQ(back->m_levels, (std::vector<int>{4, 0, 17}));
+    EXPECT_TRUE(back->m_done);
+}
+
+TEST_F(PersistenceTest, MissingFileGivesNoRecordQuietlyAndMissingFieldsKeepDefaults) {
+    platform::LogCapture log;
+    EXPECT_FALSE(m_json.Load<ProbeRecord>(Path("none.txt")));
+    EXPECT_FALSE(m_json.Exists(Path("none.txt")));
+    m_json.Delete(Path("none.txt"));
+    EXPECT_TRUE(log.Lines().empty());
+
+    ASSERT_TRUE(Files::WriteAllText(Path("old.txt"), R"({"m_name":"kept","unknownLater":5})"));
+    auto r = m_json.Load<ProbeRecord>(Path("old.txt"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->m_name, "kept");
+    EXPECT_EQ(r->Ver, 1);
+    EXPECT_TRUE(r->m_levels.empty());
+    EXPECT_TRUE(log.Lines().empty());
+
+    m_json.Delete(Path("old.txt"));
+    EXPECT_FALSE(m_json.Exists(Path("old.txt")));
+}
+
+TEST_F(PersistenceTest, UnusableFileIsKeptAsBadAndReadsAsMissing) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut off", R"({"Ver":1,"m_na)"},
+        {"empty", ""},
+        {"not an object", "[1,2,3]"},
+        {"wrong field type", R"({"Ver":"two"})"},
+        {"wrong element type", R"({"m_levels":[1,"x"]})"},
+        {"integer out of range", R"({"Ver":99999999999})"},
+    };
+    const std::string path = Path("ratedata.txt");
+    const std::string bad = path + ".bad";
+    ASSERT_TRUE(Files::WriteAllText(bad, "an older bad file"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Files::WriteAllText(path, c.text));
+        platform::LogCapture log;
+        EXPECT_FALSE(m_json.Load<ProbeRecord>(path));
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_EQ(Files::ReadAllText(bad), c.text) << "the newest unusable file replaces the older .bad";
+        ASSERT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Contains("state file " + path + " is unusable"));
+        EXPECT_TRUE(log.Contains("kept as " + bad));
+    }
+}
+
+TEST_F(PersistenceTest, SystemFindsPersistersInHierarchyOrderAndStartsThemAfterAllInit) {
+    platform::Runtime rt;
+    platform::Scene* scene = rt.ActiveScene();
+    platform::GameObject* root = scene->CreateObject("Persisters");
+    auto* system = root->AddComponent<GamePersisters>();
+    AddPersister(root, "self");
+    platform::GameObject* hidden = scene->CreateObject("Hidden", root);
+    hidden->SetActive(false);
+    AddPersister(scene->CreateObject("Deep", hidden), "deep");
+    platform::GameObject* later = scene->CreateObject("Later", root);
+    auto* other = later->AddComponent<OtherPersister>();
+    other->m_label = "other";
+    other->m_path = Path("other.txt");
+    AddPersister(scene->CreateObject("Elsewhere"), "outside");
+
+    system->InitSystem();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"init self", "init deep", "init other", "start self", "start deep",
+                                                  "start other"}));
+    EXPECT_EQ(system->PersisterCount(), 3u);
+    EXPECT_EQ(system->GetPersister<OtherPersister>(), other);
+    EXPECT_EQ(system->GetPersister<ProbePersister>()->m_label, "self");
+    EXPECT_EQ(system->GetPersister<GamePersisters>(), nullptr);
+    // First run: every file exists with its defaults.
+    EXPECT_EQ(Files::ReadAllText(Path("deep.txt")), R"({"Ver":1,"m_name":"fresh","m_levels":[],"m_done":false})");
+    EXPECT_FALSE(Files::Exists(Path("outside.txt")));
+}
+
+TEST_F(PersistenceTest, SaveAllGoesOnPastAFailedWriteAndKeepsTheOldFile) {
+    platform::Runtime rt;
+    platform::GameObject* root = rt.ActiveScene()->CreateObject("Persisters");
+    auto* system = root->AddComponent<GamePersisters>();
+    ProbePersister* lost = AddPersister(root, "lost");
+    lost->m_path = Path("no-such-folder/lost.txt");
+    ProbePersister* big = AddPersister(root, "big");
+    ProbePersister* small = AddPersister(root, "small");
+    {
+        platform::LogCapture quiet;
+        system->InitSystem();
+    }
+    const std::string oldBig = *Files::ReadAllText(big->m_path);
+
+    big->m_record.m_levels.assign(20000, 7);  // far larger than the limit below
+    small->m_record.m_name = "saved";
+    // A file-size limit makes the write fail part way, as a full disk would.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool all;
+    platform::LogCapture log;
+    all = system->SaveAll();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(all);
+    EXPECT_EQ(log.ErrorCount(), 2);
+    EXPECT_TRUE(log.Contains(lost->m_path));
+    EXPECT_TRUE(log.Contains(big->m_path));
+    EXPECT_EQ(Files::ReadAllText(big->m_path), oldBig);
+    EXPECT_EQ(m_json.Load<ProbeRecord>(small->m_path)->m_name, "saved");
+}
+
+}  // namespace
