@@ -1,5 +1,7 @@
 #include "platform/SceneLoader.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
@@ -54,27 +56,29 @@ std::shared_ptr<TemplateAsset> SceneLoader::ReadTemplate(std::string_view path, 
         error = "bad template path \"" + std::string(path) + "\"";
         return nullptr;
     }
-    std::string file = m_assetsRoot + "/templates/" + std::string(path) + ".json";
-    std::shared_ptr<TemplateAsset> t;
-    if (Files::Exists(file)) {
-        auto text = Files::ReadAllText(file);
-        std::string err;
-        auto j = text ? JsonText::Parse(*text, &err, true) : std::nullopt;
-        if (!j || !j->is_object()) {
-            error = file + ": " + (!text ? "cannot be read" : j ? "a template must be one object" : err);
-            return nullptr;
+    // Read here rather than through Resources, which logs lines of its own:
+    // the caller reports the one error line.
+    std::string file;
+    for (const char* folder : {"/templates/", "/resources/"})
+        if (std::string f = m_assetsRoot + folder + std::string(path) + ".json"; Files::Exists(f)) {
+            file = std::move(f);
+            break;
         }
-        t = std::make_shared<TemplateAsset>();
-        t->path = std::string(path);
-        t->file = file;
-        t->root = std::move(*j);
-    } else {
-        t = Resources::LoadTemplate(path);
-        if (!t) {
-            error = "no template \"" + std::string(path) + "\"";
-            return nullptr;
-        }
+    if (file.empty()) {
+        error = "no template \"" + std::string(path) + "\"";
+        return nullptr;
     }
+    auto text = Files::ReadAllText(file);
+    std::string err;
+    auto j = text ? JsonText::Parse(*text, &err, true) : std::nullopt;
+    if (!j || !j->is_object()) {
+        error = file + ": " + (!text ? "cannot be read" : j ? "a template must be one object" : err);
+        return nullptr;
+    }
+    auto t = std::make_shared<TemplateAsset>();
+    t->path = std::string(path);
+    t->file = file;
+    t->root = std::move(*j);
     m_templates.emplace(std::string(path), t);
     return t;
 }
@@ -97,6 +101,7 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
     }
     ReadContext ctx;
     ctx.file = file;
+    ctx.allowUnknownFields = false;  // scene data names only fields that exist, nested records too
     if (!j->is_object()) {
         ctx.Fail("a scene file is one object");
         error = ctx.error;
@@ -157,12 +162,14 @@ GameObject* SceneLoader::Build(const TemplateAsset& tmpl, Scene* scene, GameObje
 
 std::unique_ptr<GameObject> SceneLoader::BuildTemplateTree(const TemplateAsset& tmpl, std::string& error) {
     if (m_depth >= kMaxTemplateDepth) {
-        error = tmpl.file + ": templates nest too deeply (a template that contains itself?)";
+        error = tmpl.file + ": templates nest too deeply";
         return nullptr;
     }
     ++m_depth;
+    m_building.push_back(tmpl.path);
     ReadContext ctx;
     ctx.file = tmpl.file.empty() ? "template " + tmpl.path : tmpl.file;
+    ctx.allowUnknownFields = false;
     Pass pass;
     pass.registry = &m_registry;
     Pass* outer = m_pass;
@@ -170,6 +177,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildTemplateTree(const TemplateAsset& 
     auto obj = BuildObject(tmpl.root, ctx, pass);
     m_pass = outer;
     --m_depth;
+    m_building.pop_back();
     if (ctx.error.empty()) RunFixups(pass, ctx);
     if (!ctx.error.empty()) {
         error = ctx.error;
@@ -212,6 +220,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, ReadContext&
         std::string path;
         if (!detail::ParseAsset(*tmplRef, "template:", path)) {
             ctx.Fail("expected \"template:path\"");
+            return nullptr;
+        }
+        if (std::find(m_building.begin(), m_building.end(), path) != m_building.end()) {
+            ctx.Fail("the template \"" + path + "\" includes itself");
             return nullptr;
         }
         std::string err;
