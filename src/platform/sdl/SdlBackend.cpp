@@ -1,0 +1,350 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/DesktopLinkOpener.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/headless/FontSource.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlFontEngine.h"
+#include "platform/sdl/SdlRenderDevice.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kFirstTouchFinger = 10;  // below: the mouse (0) and the synthetic pinch (1, 2)
+
+// The mouse wheel and a touchpad pinch have no fingers on the screen; they
+// become a short two-finger pinch around the cursor, as a touch screen would
+// give: both fingers down, a few frames of moves towards the new distance,
+// both up. More wheel steps while it plays extend it.
+class SyntheticPinch {
+public:
+    static constexpr int kFingerA = 1, kFingerB = 2;
+    static constexpr int kFramesPerStep = 6;
+
+    void Zoom(float factor, Vector2 at, float startDistance) {
+        if (!(factor > 0) || !std::isfinite(factor)) return;
+        if (!m_active) {
+            m_active = true;
+            m_begun = false;
+            m_centre = at;
+            m_distance = m_target = startDistance;
+        }
+        m_target = std::clamp(m_target * factor, startDistance * 0.1f, startDistance * 20.0f);
+        m_framesLeft = kFramesPerStep;
+    }
+
+    // Pushes this frame's fingers.
+    void Step() {
+        if (!m_active) return;
+        if (!m_begun) {
+            Push(PointerAction::Down);
+            m_begun = true;
+        } else if (m_framesLeft > 0) {
+            m_distance += (m_target - m_distance) / static_cast<float>(m_framesLeft);
+            --m_framesLeft;
+            Push(PointerAction::Move);
+        } else {
+            Push(PointerAction::Up);
+            m_active = false;
+        }
+    }
+
+private:
+    void Push(PointerAction action) {
+        Input::PushPointer(kFingerA, action, m_centre - Vector2{m_distance / 2, 0});
+        Input::PushPointer(kFingerB, action, m_centre + Vector2{m_distance / 2, 0});
+    }
+
+    bool m_active = false, m_begun = false;
+    Vector2 m_centre;
+    float m_distance = 0, m_target = 0;
+    int m_framesLeft = 0;
+};
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    SdlRenderDevice render;
+    SdlFontEngine fonts;
+    SdlAudioDevice audio;
+    DesktopLinkOpener links;
+
+    bool quit = false;
+    bool minimised = false;
+    bool paused = false;
+    bool firstFrame = true;
+    bool sizeChanged = false;
+    bool mouseDown = false;
+    bool moved = false;  // a mouse move is waiting to be pushed
+    Vector2 mouse;       // screen pixels, origin bottom-left
+    std::map<SDL_FingerID, int> fingers;
+    SyntheticPinch pinch;
+
+    Uint64 frequency = 1;
+    Uint64 lastBegin = 0;
+    Uint64 nextFrame = 0;
+    float delta = 1.0f / 60.0f;
+
+    ~Impl() {
+        audio.Close();
+        fonts.Close();
+        render.DropTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_Quit();
+    }
+
+    // Window coordinates (top-left origin, window units) to screen pixels.
+    Vector2 ToScreen(float x, float y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &dw, &dh);
+        float sx = ww > 0 ? static_cast<float>(dw) / ww : 1, sy = wh > 0 ? static_cast<float>(dh) / wh : 1;
+        return {(x + 0.5f) * sx, static_cast<float>(dh) - (y + 0.5f) * sy};
+    }
+
+    Vector2 CursorOnScreen() const {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        return ToScreen(static_cast<float>(x), static_cast<float>(y));
+    }
+
+    void FlushMove() {
+        if (!moved) return;
+        // Moves with the button up are harmless to the event system; they keep mousePosition current.
+        Input::PushPointer(0, PointerAction::Move, mouse);
+        moved = false;
+    }
+
+    int FingerId(SDL_FingerID id, bool create) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        if (!create) return -1;
+        int next = kFirstTouchFinger;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == next; })) ++next;
+        fingers[id] = next;
+        return next;
+    }
+
+    void Touch(const SDL_TouchFingerEvent& e) {
+        // Only a touch screen's fingers are fingers on the screen; a touchpad's
+        // are relative to the pad and reach us as mouse moves and gestures.
+        if (SDL_GetTouchDeviceType(e.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        int dw = 1, dh = 1;
+        SDL_GetRendererOutputSize(renderer, &dw, &dh);
+        Vector2 p{e.x * static_cast<float>(dw), (1.0f - e.y) * static_cast<float>(dh)};
+        if (e.type == SDL_FINGERDOWN) {
+            Input::PushPointer(FingerId(e.fingerId, true), PointerAction::Down, p);
+        } else if (int id = FingerId(e.fingerId, false); id >= 0) {
+            Input::PushPointer(id, e.type == SDL_FINGERUP ? PointerAction::Up : PointerAction::Move, p);
+            if (e.type == SDL_FINGERUP) fingers.erase(e.fingerId);
+        }
+    }
+
+    float PinchStartDistance() const {
+        int ww = 1, dw = 1, h = 1;
+        SDL_GetWindowSize(window, &ww, &h);
+        SDL_GetRendererOutputSize(renderer, &dw, &h);
+        return 200.0f * (ww > 0 ? static_cast<float>(dw) / ww : 1.0f);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        sizeChanged = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised = false;
+                        render.Redisplay();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        render.Redisplay();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (mouseDown) {  // the release may never come
+                            FlushMove();
+                            Input::PushPointer(0, PointerAction::Cancel, mouse);
+                            mouseDown = false;
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                FlushMove();
+                mouse = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown) {
+                    Input::PushPointer(0, PointerAction::Down, mouse);
+                    mouseDown = true;
+                } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown) {
+                    Input::PushPointer(0, PointerAction::Up, mouse);
+                    mouseDown = false;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                mouse = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                moved = true;
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float steps = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                if (steps != 0) pinch.Zoom(std::pow(1.15f, steps), CursorOnScreen(), PinchStartDistance());
+                break;
+            }
+            case SDL_MULTIGESTURE:
+                if (SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT && e.mgesture.dDist != 0)
+                    pinch.Zoom(std::clamp(1.0f + 3.0f * e.mgesture.dDist, 0.5f, 2.0f), CursorOnScreen(),
+                               PinchStartDistance());
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                Touch(e.tfinger);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        Input::PushKey(KeyCode::Escape);
+                        break;
+                    case SDLK_SPACE:
+                        Input::PushKey(KeyCode::Space);
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        Input::PushKey(KeyCode::Return);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                render.DropTextures();  // everything is uploaded again with the next frame
+                sizeChanged = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                render.Redisplay();
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+SdlBackend::SdlBackend() : m(std::make_unique<Impl>()) {}
+SdlBackend::~SdlBackend() = default;
+
+RenderDevice& SdlBackend::Renderer() { return m->render; }
+FontEngine& SdlBackend::Fonts() { return m->fonts; }
+AudioDevice& SdlBackend::Audio() { return m->audio; }
+LinkOpener& SdlBackend::Links() { return m->links; }
+float SdlBackend::FrameDelta() { return m->delta; }
+
+bool SdlBackend::Start(const BackendOptions& options) {
+    // Touches stay touches and the mouse stays the mouse; SDL would otherwise copy one into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("window: cannot start video (no display?): ") + SDL_GetError());
+        return false;
+    }
+    m->videoStarted = true;
+    const int w = std::clamp(options.width, 64, 8192), h = std::clamp(options.height, 64, 8192);
+    m->window = SDL_CreateWindow("Puddlefern Colouring", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m->window) {
+        Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!m->renderer) {
+        Log::Info(std::string("window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+        m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m->renderer) {
+        Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m->renderer, &info);
+    m->render.Attach(m->renderer);
+    Vector2 size = m->render.OutputSize();
+    Log::Info("window: " + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+              " pixels, renderer " + (info.name ? info.name : "?"));
+    m->fonts.Load(FindFontFile(options.assetsRoot));  // without a font texts stay empty; the app goes on
+    m->audio.Open();
+    m->frequency = std::max<Uint64>(1, SDL_GetPerformanceFrequency());
+    m->firstFrame = true;
+    m->quit = false;
+    return true;
+}
+
+bool SdlBackend::BeginFrame(Runtime& runtime) {
+    Impl& s = *m;
+    if (!s.window) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    s.delta = s.firstFrame ? 1.0f / 60.0f
+                           : std::clamp(static_cast<float>(now - s.lastBegin) / static_cast<float>(s.frequency), 0.0f, 0.1f);
+    s.lastBegin = now;
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) s.Handle(e);
+    if (s.quit) return false;
+    s.FlushMove();
+    s.pinch.Step();
+
+    if (s.firstFrame || s.sizeChanged) runtime.SetScreenSize(s.render.OutputSize());
+    s.sizeChanged = false;
+    if (s.minimised != s.paused) {
+        s.paused = s.minimised;
+        runtime.SetPaused(s.paused);
+    }
+    s.firstFrame = false;
+    return true;
+}
+
+void SdlBackend::EndFrame(Runtime&) {
+    Impl& s = *m;
+    // Sleep until the next frame is due. The UI draws only when something changed,
+    // so an idle frame is a few event polls and this sleep.
+    const Uint64 period = s.frequency / (s.minimised ? 10 : 60);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (s.nextFrame == 0 || now > s.nextFrame + period) s.nextFrame = now;  // first frame, or fell behind
+    s.nextFrame += period;
+    if (s.nextFrame > now) {
+        Uint64 ms = (s.nextFrame - now) * 1000 / s.frequency;
+        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    }
+}
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/Texture2D.h"
+#include "platform/headless/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+DrawQuad Box(float x0, float y0, float x1, float y1, Color c) {
+    DrawQuad q;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x0, y1};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x1, y0};
+    q.color = c;
+    return q;
+}
+
+DrawList Black() {
+    DrawList l;
+    l.clearColor = Color::black();
+    return l;
+}
+
+// Every pixel of `r` equals `inside` where `in(x, y)` holds and `outside` elsewhere.
+template <class F>
+void ExpectMask(const SoftwareRenderer& r, F in, Color32 inside, Color32 outside) {
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            Color32 want = in(x, y) ? inside : outside;
+            Color32 got = r.Pixel(x, y);
+            ASSERT_EQ(got, want) << "pixel " << x << "," << y << " got " << int(got.r) << "," << int(got.g) << ","
+                                 << int(got.b) << "," << int(got.a);
+        }
+}
+
+}  // namespace
+
+TEST(SoftwareRenderer, FlatQuadCoversPixelsWhoseCentresAreInsideBottomRowFirst) {
+    SoftwareRenderer r(8, 8);
+    DrawList l = Black();
+    l.quads.push_back(Box(2, 0, 5.4f, 2.6f, Color(1, 0, 0, 1)));  // centres x 2.5..4.5, y 0.5..2.5
+    r.Draw(l);
+    ExpectMask(r, [](int x, int y) { return x >= 2 && x <= 4 && y <= 2; }, kRed, kBlack);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> px = r.ReadPixels(w, h);
+    ASSERT_EQ(w, 8);
+    ASSERT_EQ(h, 8);
+    EXPECT_EQ(px[(0 * 8 + 2) * 4 + 0], 255) << "the first row read is the bottom one";
+    EXPECT_EQ(px[(7 * 8 + 2) * 4 + 0], 0);
+}
+
+TEST(SoftwareRenderer, TextureTimesTintWithPointAndBilinearSampling) {
+    Texture2D tex(2, 1);
+    tex.SetPixel32(0, 0, {200, 100, 40, 255});
+    tex.SetPixel32(1, 0, {0, 255, 0, 255});
+    // Four pixels across a two-texel texture: centres at u = 1/8, 3/8, 5/8, 7/8.
+    DrawQuad q = Box(0, 0, 4, 1, Color(0.5f, 1, 1, 1));
+    q.texture = &tex;
+    DrawList l = Black();
+    l.quads.push_back(q);
+
+    tex.filterMode = FilterMode::Point;
+    SoftwareRenderer point(4, 1);
+    point.Draw(l);
+    EXPECT_EQ(point.Pixel(0, 0), (Color32{100, 100, 40, 255}));  // red halved: 200 * 128 / 255
+    EXPECT_EQ(point.Pixel(1, 0), (Color32{100, 100, 40, 255}));
+    EXPECT_EQ(point.Pixel(2, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(point.Pixel(3, 0), (Color32{0, 255, 0, 255}));
+
+    tex.filterMode = FilterMode::Bilinear;
+    SoftwareRenderer smooth(4, 1);
+    smooth.Draw(l);
+    // Edges clamp to the edge texel; inside, 3/4 : 1/4 mixes (red 150 -> 75 after the tint, green 64).
+    EXPECT_EQ(smooth.Pixel(0, 0), (Color32{100, 100, 40, 255}));
+    EXPECT_EQ(smooth.Pixel(1, 0), (Color32{75, 139, 30, 255}));
+    EXPECT_EQ(smooth.Pixel(2, 0), (Color32{25, 216, 10, 255}));
+    EXPECT_EQ(smooth.Pixel(3, 0), (Color32{0, 255, 0, 255}));
+}
+
+TEST(SoftwareRenderer, RotatedQuadCoversItsDiamond) {
+    SoftwareRenderer r(16, 16);
+    DrawList l = Black();
+    // A square of side 4 * sqrt(2) turned 45 degrees: corners 4 px from the centre.
+    // The centre is off the pixel grid so that no pixel centre lies on an edge.
+    const float cx = 8.25f, cy = 8.1f;
+    DrawQuad q;
+    q.corners[0] = {cx, cy - 4};  // bottom-left corner of the square, now at the bottom
+    q.corners[1] = {cx - 4, cy};
+    q.corners[2] = {cx, cy + 4};
+    q.corners[3] = {cx + 4, cy};
+    q.color = Color(1, 0, 0, 1);
+    l.quads.push_back(q);
+    r.Draw(l);
+    int count = 0;
+    auto inside = [&](int x, int y) {
+        bool in = std::fabs(x + 0.5f - cx) + std::fabs(y + 0.5f - cy) < 4;
+        return in;
+    };
+    ExpectMask(r, inside, kRed, kBlack);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) count += inside(x, y);
+    EXPECT_EQ(count, 32);  // area of the diamond: (4 * sqrt(2))^2
+}
+
+TEST(SoftwareRenderer, ClipRectKeepsPixelCentresInside) {
+    SoftwareRenderer r(8, 8);
+    DrawList l = Black();
+    DrawQuad q = Box(0, 0, 8, 8, Color(1, 0, 0, 1));
+    q.clipped = true;
+    q.clip = Rect(2.5f, 1, 3, 4);  // centres x in [2.5, 5.5), y in [1, 5)
+    l.quads.push_back(q);
+    r.Draw(l);
+    ExpectMask(r, [](int x, int y) { return x >= 2 && x <= 4 && y >= 1 && y <= 4; }, kRed, kBlack);
+}
+
+TEST(SoftwareRenderer, SourceOverBlending) {
+    struct Case {
+        Color clear, quad;
+        Color32 want;
+    } cases[] = {
+        {Color::white(), Color(1, 0, 0, 0.5f), {255, 127, 127, 255}},    // 255 * 127 / 255 of the white shows
+        {Color::clear(), Color(1, 0, 0, 0.5f), {128, 0, 0, 128}},        // over nothing: alpha is the source's
+        {Color(0, 0, 1, 1), Color(1, 1, 0, 0.25f), {64, 64, 191, 255}},  // a = 64: 255 * 64 / 255, 255 * 191 / 255
+        {Color::white(), Color(0, 0, 0, 0), {255, 255, 255, 255}},       // fully transparent draws nothing
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r(2, 2);
+        DrawList l;
+        l.clearColor = c.clear;
+        l.quads.push_back(Box(0, 0, 2, 2, c.quad));
+        r.Draw(l);
+        EXPECT_EQ(r.Pixel(1, 1), c.want) << "quad alpha " << c.quad.a << " over clear alpha " << c.clear.a;
+    }
+}
+
+TEST(SoftwareRenderer, RefreshesOnlyAppliedRowsOfACachedTexture) {
+    Texture2D tex(4, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {0, 0, 255, 255});
+    tex.Apply();
+    tex.filterMode = FilterMode::Point;
+    DrawQuad q = Box(0, 0, 4, 8, Color::white());
+    q.texture = &tex;
+    DrawList l = Black();
+    l.quads.push_back(q);
+    SoftwareRenderer r(4, 8);
+    r.Draw(l);
+    EXPECT_EQ(r.stats().uploadedRows, 8) << "first sight uploads the whole texture";
+
+    tex.SetPixel32(1, 3, {255, 0, 0, 255});
+    r.Draw(l);
+    EXPECT_EQ(r.Pixel(1, 3), (Color32{0, 0, 255, 255})) << "a change without Apply is not shown";
+
+    tex.SetPixel32(2, 4, {255, 0, 0, 255});
+    tex.Apply();
+    r.Draw(l);
+    EXPECT_EQ(r.stats().uploadedRows, 10) << "rows 3 and 4 only";
+    EXPECT_EQ(r.Pixel(1, 3), kRed);
+    EXPECT_EQ(r.Pixel(2, 4), kRed);
+    EXPECT_EQ(r.stats().cachedTextures, 1);
+
+    tex.Reinitialize(2, 2, TextureFormat::RGB24);
+    r.Draw(l);
+    EXPECT_EQ(r.stats().uploadedRows, 12) << "a new size is uploaded whole";
+    EXPECT_EQ(r.Pixel(0, 0), kBlack);
+}
+
+TEST(SoftwareRenderer, DegenerateAndHugeQuadsAreSafe) {
+    SoftwareRenderer r(4, 4);
+    DrawList l = Black();
+    l.quads.push_back(Box(1, 1, 1, 3, Color(1, 0, 0, 1)));        // no width
+    l.quads.push_back(Box(-1e9f, -1e9f, 1e9f, 2, Color(1, 0, 0, 1)));  // far off screen on three sides
+    DrawQuad nan = Box(0, 0, 4, 4, Color(1, 0, 0, 1));
+    nan.corners[3].x = NAN;
+    l.quads.push_back(nan);
+    r.Draw(l);
+    ExpectMask(r, [](int, int y) { return y < 2; }, kRed, kBlack);
+}
