@@ -1,0 +1,16 @@
+#include "ui/UiTypes.h"
+
+#include "platform/TypeRegistry.h"
+#include "ui/UIDraggable.h"
+#include "ui/UIMask.h"
+#include "ui/UIScrollable.h"
+
+namespace Quorvin::UI {
+
+void RegisterUiTypes(platform::TypeRegistry& registry) {
+    registry.Add<UIScrollable>();
+    registry.Add<UIDraggable>();
+    registry.Add<UIMask>();
+}
+
+}  // namespace Quorvin::UI

@@ -1,0 +1,13 @@
+// Registers the UI framework's scene components (scroll strip, draggable,
+// mask) with a type registry.
+#pragma once
+
+namespace platform {
+class TypeRegistry;
+}
+
+namespace Quorvin::UI {
+
+void RegisterUiTypes(platform::TypeRegistry& registry);
+
+}  // namespace Quorvin::UI
