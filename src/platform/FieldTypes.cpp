@@ -16,10 +16,13 @@ std::string ReadArg(ArgKind kind, const Json* arg, CallArg& out, SceneResolver& 
             if (absent || !arg->is_number_integer()) return "the method takes an integer argument";
             out = arg->get<int>();
             return "";
-        case ArgKind::Float:
+        case ArgKind::Float: {
+            float f = 0;
             if (absent || !arg->is_number()) return "the method takes a number argument";
-            out = arg->get<float>();
+            if (!NumberToFloat(*arg, f)) return "the number argument is out of range";
+            out = f;
             return "";
+        }
         case ArgKind::String:
             if (absent || !arg->is_string()) return "the method takes a string argument";
             out = arg->get<std::string>();

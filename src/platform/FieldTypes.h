@@ -99,6 +99,16 @@ concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 
 inline std::string JsonKind(const Json& j) { return j.type_name(); }
 
+// A JSON number as a float; false when it lies beyond the float range
+// (converting it would be undefined). Up to half a step above the largest
+// float still rounds to it: its shortest text reads back that way.
+inline bool NumberToFloat(const Json& j, float& out) {
+    double d = j.get<double>();
+    if (!(std::fabs(d) < 0x1.ffffffp+127)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 // Shortest text that reads back as the same float, stored as a double.
 inline Json FloatJson(float f) {
     if (!std::isfinite(f)) return 0.0;
@@ -224,7 +234,11 @@ struct FieldTraits<T> {
     static constexpr const char* kind = "number";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         if (!j.is_number()) return c.Fail("expected a number, found " + detail::JsonKind(j));
-        f = static_cast<T>(j.get<double>());
+        if constexpr (std::is_same_v<T, float>) {
+            if (!detail::NumberToFloat(j, f)) return c.Fail("number out of range");
+        } else {
+            f = static_cast<T>(j.get<double>());
+        }
         return true;
     }
     static void Write(const T& f, Json& o) {
@@ -273,7 +287,7 @@ inline bool ReadFloats(float* out, int n, int minCount, const char* const* keys,
             return c.Fail(std::string("expected ") + what);
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return c.Fail(std::string("expected ") + what);
-            out[i] = static_cast<float>(j[i].get<double>());
+            if (!NumberToFloat(j[i], out[i])) return c.Fail("number out of range");
         }
         return true;
     }
@@ -282,7 +296,7 @@ inline bool ReadFloats(float* out, int n, int minCount, const char* const* keys,
             auto it = j.find(keys[i]);
             if (it == j.end()) continue;
             if (!it->is_number()) return c.Fail(std::string("expected ") + what);
-            out[i] = static_cast<float>(it->get<double>());
+            if (!NumberToFloat(*it, out[i])) return c.Fail("number out of range");
         }
         return true;
     }

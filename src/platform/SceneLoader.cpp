@@ -112,8 +112,8 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
     for (auto it = j->begin(); it != j->end(); ++it) {
         ReadContext::Scope s(ctx, it.key());
         if (it.key() == "dragThreshold") {
-            if (!it->is_number() || it->get<double>() < 0) ctx.Fail("expected a number of pixels, at least 0");
-            else dragThreshold = it->get<float>();
+            if (!it->is_number() || it->get<double>() < 0 || !detail::NumberToFloat(*it, dragThreshold))
+                ctx.Fail("expected a number of pixels, at least 0");
         } else if (it.key() == "objects") {
             if (!it->is_array()) ctx.Fail("expected a list of objects");
             else objects = &*it;
