@@ -32,12 +32,28 @@ struct Exemption {
 const std::vector<Exemption> kSmallRegionExemptions = {};
 
 // 4-connected components of the pixels marked in `fillable` (row-major,
-// w x h), the connectivity the flood fill walks. One scan-line pass joins
-// each pixel with its left and lower neighbours in a union-find forest.
+// w x h), the connectivity the flood fill walks. One scan-line pass: each row
+// is cut into runs of fillable pixels, and a run joins every run of the row
+// below that it overlaps (sharing a column, not just a corner).
+struct Run {
+    int y, x0, x1;  // inclusive
+};
+
 struct Regions {
-    std::vector<int> root;  // per pixel: its region's root pixel, -1 on border pixels
-    std::vector<int> size;  // per pixel: when it is a root, the size of its region
-    int count = 0;
+    std::vector<int> size;       // per region
+    std::vector<Run> firstRun;   // per region: its lowest, leftmost run
+    std::vector<Run> runs;       // all runs, row by row
+    std::vector<int> rowStart;   // index of each row's first run, plus one past the end
+    std::vector<int> regionOf;   // per run
+    int count() const { return static_cast<int>(size.size()); }
+    // The region of pixel (x, y), or -1 on a border pixel.
+    int At(int x, int y) const
+    {
+        for (int i = rowStart[y]; i < rowStart[y + 1]; ++i) {
+            if (runs[i].x0 <= x && x <= runs[i].x1) return regionOf[i];
+        }
+        return -1;
+    }
 };
 
 int FindRoot(std::vector<int>& parent, int i)
@@ -51,28 +67,44 @@ int FindRoot(std::vector<int>& parent, int i)
 
 Regions LabelRegions(const std::vector<std::uint8_t>& fillable, int w, int h)
 {
-    const int n = w * h;
-    std::vector<int> parent(n, -1);
-    auto join = [&](int a, int b) {
-        const int ra = FindRoot(parent, a), rb = FindRoot(parent, b);
-        if (ra != rb) parent[std::max(ra, rb)] = std::min(ra, rb);
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const int i = y * w + x;
-            if (!fillable[i]) continue;
-            parent[i] = i;
-            if (x > 0 && fillable[i - 1]) join(i, i - 1);
-            if (y > 0 && fillable[i - w]) join(i, i - w);
-        }
-    }
     Regions r;
-    r.root.assign(n, -1);
-    r.size.assign(n, 0);
-    for (int i = 0; i < n; ++i) {
-        if (parent[i] < 0) continue;
-        r.root[i] = FindRoot(parent, i);
-        if (r.size[r.root[i]]++ == 0) ++r.count;
+    std::vector<int> parent;
+    r.rowStart.push_back(0);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = fillable.data() + static_cast<size_t>(y) * w;
+        int below = y > 0 ? r.rowStart[y - 1] : 0;
+        const int belowEnd = y > 0 ? r.rowStart[y] : 0;
+        for (int x = 0; x < w;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            Run run{y, x, x};
+            while (run.x1 + 1 < w && row[run.x1 + 1]) ++run.x1;
+            x = run.x1 + 1;
+            const int id = static_cast<int>(r.runs.size());
+            r.runs.push_back(run);
+            parent.push_back(id);
+            // Runs below that end before this one starts can touch no later run either.
+            while (below < belowEnd && r.runs[below].x1 < run.x0) ++below;
+            for (int j = below; j < belowEnd && r.runs[j].x0 <= run.x1; ++j) {
+                const int a = FindRoot(parent, id), b = FindRoot(parent, j);
+                if (a != b) parent[std::max(a, b)] = std::min(a, b);
+            }
+        }
+        r.rowStart.push_back(static_cast<int>(r.runs.size()));
+    }
+    std::vector<int> regionOfRoot(r.runs.size(), -1);
+    r.regionOf.resize(r.runs.size());
+    for (size_t i = 0; i < r.runs.size(); ++i) {
+        const int root = FindRoot(parent, static_cast<int>(i));
+        if (regionOfRoot[root] < 0) {
+            regionOfRoot[root] = r.count();
+            r.size.push_back(0);
+            r.firstRun.push_back(r.runs[i]);
+        }
+        r.regionOf[i] = regionOfRoot[root];
+        r.size[r.regionOf[i]] += r.runs[i].x1 - r.runs[i].x0 + 1;
     }
     return r;
 }
@@ -101,16 +133,24 @@ TEST(LineArtRegions, LabellingFollowsTheFillsConnectivity)
         {"arms that meet below a wall are one region", {".#.", ".#.", "..."}, 1, 7},
         {"a spiral whose labels merge late", {".....", "####.", "...#.", ".#.#.", ".###.", "....."}, 1, 20},
         {"a closed ring keeps its inside apart", {".....", ".###.", ".#.#.", ".###.", "....."}, 2, 16},
+        {"runs touching only at a corner stay apart", {".#.", "#.#", ".#."}, 5, 1},
         {"all border has no region", {"##", "##"}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Regions r = LabelText(c.rows);
-        EXPECT_EQ(r.count, c.regions);
+        EXPECT_EQ(r.count(), c.regions);
         int largest = 0;
         for (int s : r.size) largest = std::max(largest, s);
         EXPECT_EQ(largest, c.largest);
     }
+    // Pixel lookup, as the exemption list uses it.
+    const Regions ring = LabelText({".....", ".###.", ".#.#.", ".###.", "....."});
+    EXPECT_EQ(ring.At(1, 1), -1);
+    EXPECT_NE(ring.At(2, 2), -1);
+    EXPECT_NE(ring.At(2, 2), ring.At(0, 0));
+    EXPECT_EQ(ring.At(0, 0), ring.At(4, 4));
+    EXPECT_EQ(ring.size[ring.At(2, 2)], 1);
 }
 
 std::string PicturePath(int n) { return kBook + "/" + std::to_string(n) + ".png"; }
@@ -168,15 +208,13 @@ TEST(LineArt, PicturesAreCleanLineArtWithFingerSizedClosedRegions)
         EXPECT_LT(border, count / 2) << "mostly line";
 
         const Regions r = LabelRegions(fillable, kPictureSize, kPictureSize);
-        EXPECT_GE(r.count, kMinRegions);
-        for (int i = 0; i < count; ++i) {
-            if (r.root[i] != i || r.size[i] >= minRegion) continue;
+        EXPECT_GE(r.count(), kMinRegions);
+        for (int region = 0; region < r.count(); ++region) {
+            if (r.size[region] >= minRegion) continue;
             bool exempt = false;
-            for (const Exemption& e : kSmallRegionExemptions) {
-                exempt |= e.picture == n && r.root[e.y * kPictureSize + e.x] == i;
-            }
-            EXPECT_TRUE(exempt) << "region of " << r.size[i] << " px (below " << minRegion << ") at x=" << i % kPictureSize
-                                << " y=" << i / kPictureSize << " from the bottom";
+            for (const Exemption& e : kSmallRegionExemptions) exempt |= e.picture == n && r.At(e.x, e.y) == region;
+            EXPECT_TRUE(exempt) << "region of " << r.size[region] << " px (below " << minRegion << ") at x="
+                                << r.firstRun[region].x0 << " y=" << r.firstRun[region].y << " from the bottom";
         }
     }
 }
