@@ -49,10 +49,13 @@ std::string BaseName(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// The readers return null having logged why, except when there is no such
+// file: then the caller logs that one line.
 std::shared_ptr<Sprite> ReadSprite(std::string_view path) {
     auto bytes = Files::ReadAllBytes(FileOf(path, ".png"));
     if (!bytes) return nullptr;
     auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->name = std::string(path);  // named in a decoding error
     if (!tex->LoadImage(*bytes)) return nullptr;
     auto sprite = Sprite::Create(tex, Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
                                  Vector2{0.5f, 0.5f});
@@ -63,20 +66,23 @@ std::shared_ptr<Sprite> ReadSprite(std::string_view path) {
 std::shared_ptr<AudioClip> ReadClip(std::string_view path) {
     auto bytes = Files::ReadAllBytes(FileOf(path, ".wav"));
     if (!bytes) return nullptr;
-    auto clip = AudioClip::FromWav(*bytes, BaseName(path));
-    if (clip) clip->path = std::string(path);
+    auto clip = AudioClip::FromWav(*bytes, std::string(path));  // a decoding error names the path
+    if (!clip) return nullptr;
+    clip->name = BaseName(path);
+    clip->path = std::string(path);
     return clip;
 }
 
 template <class T, class F>
 std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& map, std::string_view path,
-                          const char* kind, F read) {
+                          const char* kind, const char* ext, F read) {
     if (auto it = map.find(path); it != map.end()) return it->second;
-    std::shared_ptr<T> made = PathIsSafe(path) ? read(path) : nullptr;
-    if (!made) {
+    if (!PathIsSafe(path) || !Files::Exists(FileOf(path, ext))) {
         Log::Error(std::string("Resources: no ") + kind + " at \"" + std::string(path) + "\"");
         return nullptr;
     }
+    std::shared_ptr<T> made = read(path);  // logs its own line when the file is broken
+    if (!made) return nullptr;
     map.emplace(std::string(path), made);
     return made;
 }
@@ -108,15 +114,15 @@ void Resources::ClearCache() {
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
-    return Cached(TheCache().sprites, path, "sprite", ReadSprite);
+    return Cached(TheCache().sprites, path, "sprite", ".png", ReadSprite);
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
-    return Cached(TheCache().clips, path, "audio clip", ReadClip);
+    return Cached(TheCache().clips, path, "audio clip", ".wav", ReadClip);
 }
 
 std::shared_ptr<TemplateAsset> Resources::LoadTemplate(std::string_view path) {
-    return Cached(TheCache().templates, path, "template", [](std::string_view p) -> std::shared_ptr<TemplateAsset> {
+    return Cached(TheCache().templates, path, "template", ".json", [](std::string_view p) -> std::shared_ptr<TemplateAsset> {
         std::string file = FileOf(p, ".json");
         auto text = Files::ReadAllText(file);
         if (!text) return nullptr;
