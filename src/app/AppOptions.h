@@ -1,0 +1,27 @@
+// The command line of puddlefern-colouring.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    std::string assetsDir;  // empty: the built-in default
+    std::string dataDir;    // empty: the persistent data folder's default
+    int width = 540;
+    int height = 960;
+    bool headless = false;
+    long long frames = -1;
+    std::string script;
+    std::string screenshot;
+    std::string scene;  // empty: the first scene of the build list
+    bool help = false;
+};
+
+// Null, with `error` set, for an unknown option or a bad value.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app
