@@ -273,6 +273,8 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
         else
             m_active->AdoptRoot(std::move(own));
         if (parent || original->parent()) copy->SetParent(parent, true);
+        // Without a parent the copy belongs to the active scene, wherever the original lives.
+        if (!parent && copy->scene() != m_active.get()) m_active->AdoptRoot(copy->DetachFromOwner());
     }
     if (copy->activeInHierarchy()) copy->WakeSubtree();
     return copy;

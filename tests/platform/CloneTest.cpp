@@ -156,6 +156,15 @@ TEST_F(CloneTest, PlacementKeepsLocalUnderAParentOrWorldWhenAsked) {
         }
     }
     EXPECT_EQ(runtime->Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+
+    // A copy without a parent joins the active scene even when the original
+    // lives below an object that survives loads.
+    runtime->DontDestroyOnLoad(holder);
+    GameObject* copy = runtime->Instantiate(panel);
+    EXPECT_EQ(copy->parent(), nullptr);
+    EXPECT_EQ(copy->scene(), &scene());
+    EXPECT_NEAR(copy->transform()->position().x, src->position().x, 1e-3f);
+    EXPECT_EQ(runtime->Instantiate(holder)->scene(), &scene());
 }
 
 TEST_F(CloneTest, ATemplateCopyResolvesItsReferencesToItsOwnObjects) {
