@@ -2,6 +2,7 @@
 // loads, Start before Update, the order of one frame, routines, pause
 // notices and exceptions that leave only their hook.
 #include "CoreFixture.h"
+#include "platform/FieldTypes.h"
 
 using namespace coretest;
 
@@ -49,6 +50,19 @@ public:
     }
 };
 
+// Awake reports what its reference leads to.
+class Peer : public Component {
+    PF_COMPONENT(Peer)
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("other", other);
+    }
+    Ref<Recorder> other;
+    void Awake() override { Journal().push_back("Peer sees " + (other ? other->tag : std::string("nothing"))); }
+};
+PF_FIELDS(Peer)
+
 class RuntimeTest : public CoreTest {
 protected:
     RuntimeTest() {
@@ -64,6 +78,7 @@ protected:
                           R"(", "components": [{"type": "Recorder", "tag": ")" + tag + R"("}]}]})");
         dir.Write("scenes/Broken.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
         runtime->sceneLoaded.AddListener([](int i) { Journal().push_back("Loaded:" + std::to_string(i)); });
+        reg.Add<Peer>();
     }
     TempDir dir;
 };
@@ -169,6 +184,16 @@ TEST_F(RuntimeTest, SceneLoadsAreDeferredAndTheLastRequestWins) {
     runtime->Step(0.1f);
     EXPECT_EQ(scene().buildIndex(), 2);
     EXPECT_EQ(JournalOf("Loaded"), (std::vector<std::string>{"Loaded:2"}));
+}
+
+TEST_F(RuntimeTest, ALoadedSceneWakesOnlyAfterEveryReferenceIsResolved) {
+    // The peer comes first and points at an object further down the file.
+    dir.Write("scenes/Menu.json", R"({"objects": [
+        {"name": "first", "components": [{"type": "Peer", "other": "@later/Recorder"}]},
+        {"id": "later", "name": "later", "components": [{"type": "Recorder", "tag": "later"}]}]})");
+    ASSERT_TRUE(runtime->LoadBuildList());
+    ASSERT_TRUE(runtime->LoadSceneNow("Menu"));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Peer sees later", "Awake:later", "Loaded:0"}));
 }
 
 TEST_F(RuntimeTest, BadBuildListsAreRefusedWithALogLine) {
