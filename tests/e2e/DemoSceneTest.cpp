@@ -34,7 +34,7 @@ TEST(DemoScene, ScriptedTapAndDragGiveEventsInOrder) {
         {"tap": [270, 340]},
         {"wait": 0.1}
     ])");
-    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--script", script}, dir);
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--script", script}, dir);
     ASSERT_EQ(r.status, 0) << r.output;
     auto events = r.Lines("demo event: ");
     // Consecutive drags fold into one entry for the comparison.
@@ -65,7 +65,7 @@ TEST(DemoScene, BadCommandLinesAndMissingAssetsExitCleanly) {
 TEST(DemoScene, ScreenshotMatchesTheGoldenPicture) {
     std::string dir = TempDir("golden");
     std::string shot = dir + "/demo.png";
-    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--frames", "30",
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--frames", "30",
                      "--screenshot", shot},
                     dir);
     ASSERT_EQ(r.status, 0) << r.output;
