@@ -1,6 +1,7 @@
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -8,7 +9,11 @@
 
 namespace platform {
 
+static_assert(std::endian::native == std::endian::little, "packed pixels assume R, G, B, A byte order");
+
 namespace {
+
+inline std::uint32_t Pack(unsigned r, unsigned g, unsigned b, unsigned a) { return r | (g << 8) | (b << 16) | (a << 24); }
 
 // x / 255 rounded to nearest, exact for 0 <= x <= 255 * 255.
 inline unsigned Div255(unsigned x) {
@@ -22,16 +27,98 @@ inline void CentreRange(double a, double b, int& lo, int& hi) {
     hi = static_cast<int>(std::ceil(b - 0.5));
 }
 
-// For f(px) = f0 + df * px, narrows [lo, hi] (pixel columns) to those whose
-// centres may give 0 <= f < 1, one column of slack either side; the exact test
-// is done per pixel. False when no column can.
+// For f(px) = f0 + df * px, narrows the columns [lo, hi] to those whose centres
+// may give 0 <= f < 1, with a column of slack either side. False when none can.
 bool Narrow(double f0, double df, int& lo, int& hi) {
     if (df == 0) return f0 >= 0 && f0 < 1;
     double a = (0 - f0) / df, b = (1 - f0) / df;
     if (a > b) std::swap(a, b);
-    lo = std::max(lo, static_cast<int>(std::floor(a - 0.5)) - 1);
-    hi = std::min(hi, static_cast<int>(std::ceil(b - 0.5)) + 1);
+    lo = std::max(lo, static_cast<int>(std::max(std::floor(a - 0.5), -1e8)) - 1);
+    hi = std::min(hi, static_cast<int>(std::min(std::ceil(b - 0.5), 1e8)) + 1);
     return lo <= hi;
+}
+
+// Mixes two packed pixels, w/256 of the second, rounded; two channels at a time.
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, unsigned w) {
+    const unsigned iw = 256 - w;
+    std::uint32_t rb = (((p & 0x00FF00FFu) * iw + (q & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    std::uint32_t ga = ((((p >> 8) & 0x00FF00FFu) * iw + ((q >> 8) & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    return rb | (ga << 8);
+}
+
+// Div255 of both 16-bit lanes (bits 0-15 and 16-31) at once; exact while each lane <= 255 * 255.
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// Source-over of `src` on `dst`: colour = src * a + dst * (1 - a), alpha = a + dst.a * (1 - a),
+// each rounded to the nearest byte.
+inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst) {
+    const unsigned a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    const unsigned ia = 255 - a;
+    const std::uint32_t s = src | 0xFF000000u;  // 255 * a / 255 = a: the alpha lane comes out right
+    const std::uint32_t rb = Div255Lanes((s & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia);
+    const std::uint32_t ga = Div255Lanes(((s >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia);
+    return rb | (ga << 8);
+}
+
+enum class Sample { Flat, Point, Bilinear, BilinearInside };
+enum class Tint { Plain, AlphaOnly, Full };
+
+struct SpanSource {
+    const std::uint32_t* texels = nullptr;
+    int width = 1;
+    long long lastX = 0, lastY = 0;
+    Color32 tint;
+};
+
+// One run of covered pixels; fu, fv are texel coordinates in 16.16 fixed point.
+template <Sample kSample, Tint kTint>
+void Span(std::uint32_t* d, int count, long long fu, long long fv, long long du, long long dv, const SpanSource& t) {
+    const std::uint32_t flat = Pack(t.tint.r, t.tint.g, t.tint.b, t.tint.a);
+    for (int i = 0; i < count; ++i, fu += du, fv += dv) {
+        std::uint32_t src;
+        if constexpr (kSample == Sample::Flat) {
+            src = flat;
+        } else if constexpr (kSample == Sample::Point) {
+            const long long tx = std::clamp((fu + 32768) >> 16, 0LL, t.lastX);
+            const long long ty = std::clamp((fv + 32768) >> 16, 0LL, t.lastY);
+            src = t.texels[ty * t.width + tx];
+        } else {
+            const long long ix = fu >> 16, iy = fv >> 16;  // floor
+            const unsigned wx = static_cast<unsigned>((fu >> 8) & 0xFF), wy = static_cast<unsigned>((fv >> 8) & 0xFF);
+            long long xa = ix, xb = ix + 1, ya = iy, yb = iy + 1;
+            if constexpr (kSample == Sample::Bilinear) {  // near an edge: clamp to the edge texels
+                xa = std::clamp(xa, 0LL, t.lastX);
+                xb = std::clamp(xb, 0LL, t.lastX);
+                ya = std::clamp(ya, 0LL, t.lastY);
+                yb = std::clamp(yb, 0LL, t.lastY);
+            }
+            const std::uint32_t* ra = t.texels + ya * t.width;
+            const std::uint32_t* rb = t.texels + yb * t.width;
+            src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+        }
+        if constexpr (kSample != Sample::Flat && kTint == Tint::AlphaOnly) {
+            src = (src & 0x00FFFFFFu) | (Div255((src >> 24) * t.tint.a) << 24);
+        } else if constexpr (kSample != Sample::Flat && kTint == Tint::Full) {
+            src = Pack(Div255((src & 0xFF) * t.tint.r), Div255(((src >> 8) & 0xFF) * t.tint.g),
+                       Div255(((src >> 16) & 0xFF) * t.tint.b), Div255((src >> 24) * t.tint.a));
+        }
+        d[i] = Blend(src, d[i]);
+    }
+}
+
+template <Sample kSample>
+void SpanTinted(Tint tint, std::uint32_t* d, int count, long long fu, long long fv, long long du, long long dv,
+                const SpanSource& t) {
+    switch (tint) {
+        case Tint::Plain: return Span<kSample, Tint::Plain>(d, count, fu, fv, du, dv, t);
+        case Tint::AlphaOnly: return Span<kSample, Tint::AlphaOnly>(d, count, fu, fv, du, dv, t);
+        case Tint::Full: return Span<kSample, Tint::Full>(d, count, fu, fv, du, dv, t);
+    }
 }
 
 }  // namespace
@@ -41,21 +128,24 @@ SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height
 void SoftwareRenderer::Resize(int width, int height) {
     m_width = std::clamp(width, 1, Texture2D::kMaxDimension);
     m_height = std::clamp(height, 1, Texture2D::kMaxDimension);
-    m_pixels.assign(static_cast<std::size_t>(m_width) * m_height * 4, 255);
+    m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0xFFFFFFFFu);
 }
 
 Vector2 SoftwareRenderer::OutputSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
 Color32 SoftwareRenderer::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {};
-    const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
+    std::uint32_t p = m_pixels[static_cast<std::size_t>(y) * m_width + x];
+    return {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p >> 16),
+            static_cast<std::uint8_t>(p >> 24)};
 }
 
 std::vector<std::uint8_t> SoftwareRenderer::ReadPixels(int& width, int& height) {
     width = m_width;
     height = m_height;
-    return m_pixels;
+    std::vector<std::uint8_t> out(m_pixels.size() * 4);
+    std::memcpy(out.data(), m_pixels.data(), out.size());
+    return out;
 }
 
 const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D& texture) {
@@ -67,7 +157,7 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
     if (c.width != texture.width() || c.height != texture.height()) {
         c.width = texture.width();
         c.height = texture.height();
-        c.rgba.assign(static_cast<std::size_t>(c.width) * c.height * 4, 0);
+        c.rgba.assign(static_cast<std::size_t>(c.width) * c.height, 0);
         yMin = 0;
         yMax = c.height - 1;
         pending = true;
@@ -76,17 +166,12 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
         const int bpp = texture.BytesPerPixel();
         const std::uint8_t* src = texture.RawData();
         for (int y = yMin; y <= yMax; ++y) {
-            std::uint8_t* dst = &c.rgba[static_cast<std::size_t>(y) * c.width * 4];
+            std::uint32_t* dst = &c.rgba[static_cast<std::size_t>(y) * c.width];
             const std::uint8_t* row = src + static_cast<std::size_t>(y) * c.width * bpp;
             if (bpp == 4) {
                 std::memcpy(dst, row, static_cast<std::size_t>(c.width) * 4);
             } else {
-                for (int x = 0; x < c.width; ++x) {
-                    dst[x * 4 + 0] = row[x * 3 + 0];
-                    dst[x * 4 + 1] = row[x * 3 + 1];
-                    dst[x * 4 + 2] = row[x * 3 + 2];
-                    dst[x * 4 + 3] = 255;
-                }
+                for (int x = 0; x < c.width; ++x) dst[x] = Pack(row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
             }
         }
         m_stats.uploadedRows += yMax - yMin + 1;
@@ -98,12 +183,7 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
 void SoftwareRenderer::Draw(const DrawList& list) {
     ++m_stats.draws;
     Color32 clear = list.clearColor.ToColor32();
-    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
-        m_pixels[i + 0] = clear.r;
-        m_pixels[i + 1] = clear.g;
-        m_pixels[i + 2] = clear.b;
-        m_pixels[i + 3] = clear.a;
-    }
+    std::fill(m_pixels.begin(), m_pixels.end(), Pack(clear.r, clear.g, clear.b, clear.a));
     for (const auto& q : list.quads) Rasterise(q);
     std::erase_if(m_cache, [&](const auto& entry) { return m_stats.draws - entry.second.lastDraw > kEvictAfterDraws; });
     m_stats.cachedTextures = static_cast<int>(m_cache.size());
@@ -115,7 +195,7 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
     const double vx = q.corners[1].x - ox, vy = q.corners[1].y - oy;  // left edge: t from 0 to 1
     const double det = ux * vy - uy * vx;
     if (!(std::fabs(det) > 1e-9)) return;
-    Color32 tint = q.color.ToColor32();
+    const Color32 tint = q.color.ToColor32();
     if (tint.a == 0) return;
 
     // Pixel bounds: the parallelogram's box, the screen and the clip rectangle.
@@ -140,68 +220,63 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
     const CachedTexture* tex = q.texture ? &Upload(*q.texture) : nullptr;
     const bool point = q.texture && q.texture->filterMode == FilterMode::Point;
     const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
+    const Tint tintKind = tint.r == 255 && tint.g == 255 && tint.b == 255 ? (tint.a == 255 ? Tint::Plain : Tint::AlphaOnly)
+                                                                          : Tint::Full;
     // s and t at pixel centre (px, py): s = (dx * vy - dy * vx) / det, t = (ux * dy - uy * dx) / det.
     const double dsdx = vy / det, dsdy = -vx / det;
     const double dtdx = -uy / det, dtdy = ux / det;
+    // Texel coordinates (texel centres at integers) as functions of s and t, in 16.16 fixed point.
+    const double kFix = 65536.0;
+    const double texU = q.uv.width * tw, texV = q.uv.height * th;
+    const double texU0 = q.uv.x * tw - 0.5, texV0 = q.uv.y * th - 0.5;
+    const auto stepU = static_cast<long long>(std::llround(dsdx * texU * kFix));
+    const auto stepV = static_cast<long long>(std::llround(dtdx * texV * kFix));
+    SpanSource source;
+    source.texels = tex ? tex->rgba.data() : nullptr;
+    source.width = tw;
+    source.lastX = tw - 1;
+    source.lastY = th - 1;
+    source.tint = tint;
 
     for (int y = y0; y < y1; ++y) {
         const double py = y + 0.5 - oy;
-        const double s0 = -ox * dsdx + py * dsdy;  // s at px = 0
+        const double s0 = -ox * dsdx + py * dsdy;  // s and t at px = 0
         const double t0 = -ox * dtdx + py * dtdy;
         int lo = x0, hi = x1 - 1;
         if (!Narrow(s0, dsdx, lo, hi) || !Narrow(t0, dtdx, lo, hi)) continue;
-        std::uint8_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width * 4];
-        for (int x = lo; x <= hi; ++x) {
-            const double px = x + 0.5;
-            const double s = s0 + px * dsdx, t = t0 + px * dtdx;
-            if (!(s >= 0 && s < 1 && t >= 0 && t < 1)) continue;
-            unsigned r = tint.r, g = tint.g, b = tint.b, a = tint.a;
-            if (tex) {
-                const double u = q.uv.x + s * q.uv.width, v = q.uv.y + t * q.uv.height;
-                unsigned c[4];
-                if (point) {
-                    int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
-                    int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
-                    const std::uint8_t* p = &tex->rgba[(static_cast<std::size_t>(ty) * tw + tx) * 4];
-                    for (int k = 0; k < 4; ++k) c[k] = p[k];
-                } else {
-                    const double fx = u * tw - 0.5, fy = v * th - 0.5;
-                    const double flx = std::floor(fx), fly = std::floor(fy);
-                    const unsigned wx = static_cast<unsigned>((fx - flx) * 256.0);
-                    const unsigned wy = static_cast<unsigned>((fy - fly) * 256.0);
-                    const int ix = static_cast<int>(std::clamp(flx, -1.0, static_cast<double>(tw)));
-                    const int iy = static_cast<int>(std::clamp(fly, -1.0, static_cast<double>(th)));
-                    const int xa = std::clamp(ix, 0, tw - 1), xb = std::clamp(ix + 1, 0, tw - 1);
-                    const int ya = std::clamp(iy, 0, th - 1), yb = std::clamp(iy + 1, 0, th - 1);
-                    const std::uint8_t* p00 = &tex->rgba[(static_cast<std::size_t>(ya) * tw + xa) * 4];
-                    const std::uint8_t* p10 = &tex->rgba[(static_cast<std::size_t>(ya) * tw + xb) * 4];
-                    const std::uint8_t* p01 = &tex->rgba[(static_cast<std::size_t>(yb) * tw + xa) * 4];
-                    const std::uint8_t* p11 = &tex->rgba[(static_cast<std::size_t>(yb) * tw + xb) * 4];
-                    for (int k = 0; k < 4; ++k) {
-                        unsigned bottom = p00[k] * (256 - wx) + p10[k] * wx;
-                        unsigned top = p01[k] * (256 - wx) + p11[k] * wx;
-                        c[k] = (bottom * (256 - wy) + top * wy + 32768) >> 16;
-                    }
-                }
-                r = Div255(c[0] * r);
-                g = Div255(c[1] * g);
-                b = Div255(c[2] * b);
-                a = Div255(c[3] * a);
-            }
-            std::uint8_t* d = row + x * 4;
-            if (a == 255) {
-                d[0] = static_cast<std::uint8_t>(r);
-                d[1] = static_cast<std::uint8_t>(g);
-                d[2] = static_cast<std::uint8_t>(b);
-                d[3] = 255;
-            } else if (a != 0) {
-                const unsigned ia = 255 - a;
-                d[0] = static_cast<std::uint8_t>(Div255(r * a + d[0] * ia));
-                d[1] = static_cast<std::uint8_t>(Div255(g * a + d[1] * ia));
-                d[2] = static_cast<std::uint8_t>(Div255(b * a + d[2] * ia));
-                d[3] = static_cast<std::uint8_t>(a + Div255(d[3] * ia));
-            }
+        // s and t are linear along the row, so the inside pixels are one run: find its ends exactly.
+        auto inside = [&](int x) {
+            const double px = x + 0.5, s = s0 + px * dsdx, t = t0 + px * dtdx;
+            return s >= 0 && s < 1 && t >= 0 && t < 1;
+        };
+        while (lo <= hi && !inside(lo)) ++lo;
+        while (hi >= lo && !inside(hi)) --hi;
+        if (lo > hi) continue;
+
+        std::uint32_t* d = &m_pixels[static_cast<std::size_t>(y) * m_width] + lo;
+        const int count = hi - lo + 1;
+        if (!tex) {
+            Span<Sample::Flat, Tint::Plain>(d, count, 0, 0, 0, 0, source);
+            continue;
         }
+        const double sLo = s0 + (lo + 0.5) * dsdx, tLo = t0 + (lo + 0.5) * dtdx;
+        const long long fu = std::llround((texU0 + sLo * texU) * kFix);
+        const long long fv = std::llround((texV0 + tLo * texV) * kFix);
+        // Texels landing exactly on pixels (a line of text at its own size): bilinear weights
+        // would all be zero, so sampling the nearest texel gives the same bytes, faster.
+        const bool aligned = stepU == 65536 && stepV == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0;
+        if (point || aligned) {
+            SpanTinted<Sample::Point>(tintKind, d, count, fu, fv, stepU, stepV, source);
+            continue;
+        }
+        // Both ends (and so every sample between) at least one texel from the right and top edges.
+        const long long fuEnd = fu + stepU * (count - 1), fvEnd = fv + stepV * (count - 1);
+        const bool interior = std::min(fu, fuEnd) >= 0 && std::min(fv, fvEnd) >= 0 &&
+                            (std::max(fu, fuEnd) >> 16) < source.lastX && (std::max(fv, fvEnd) >> 16) < source.lastY;
+        if (interior)
+            SpanTinted<Sample::BilinearInside>(tintKind, d, count, fu, fv, stepU, stepV, source);
+        else
+            SpanTinted<Sample::Bilinear>(tintKind, d, count, fu, fv, stepU, stepV, source);
     }
 }
 

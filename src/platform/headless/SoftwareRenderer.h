@@ -29,7 +29,6 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     Color32 Pixel(int x, int y) const;  // (0,0) bottom-left; clear outside
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
 
     struct Stats {
         long long draws = 0;
@@ -44,14 +43,15 @@ public:
 private:
     struct CachedTexture {
         int width = 0, height = 0;
-        std::vector<std::uint8_t> rgba;  // row 0 at the bottom
+        std::vector<std::uint32_t> rgba;  // packed as in m_pixels, row 0 at the bottom
         long long lastDraw = 0;
     };
     const CachedTexture& Upload(const Texture2D& texture);
     void Rasterise(const DrawQuad& q);
 
     int m_width = 1, m_height = 1;
-    std::vector<std::uint8_t> m_pixels;
+    // Packed RGBA, red in the low byte: the bytes in memory are R, G, B, A.
+    std::vector<std::uint32_t> m_pixels;
     std::unordered_map<std::uint64_t, CachedTexture> m_cache;
     Stats m_stats;
 };
