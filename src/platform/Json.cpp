@@ -1,11 +1,27 @@
 #include "platform/Json.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
-// Deepest nesting of arrays and objects, skipping strings and comments.
-int NestingDepth(std::string_view t) {
-    int depth = 0, deepest = 0;
+// Building an object costs a search of its earlier keys per key (the ordered
+// map keeps declaration order in a list), so members² summed over all
+// objects is bounded: about half a second of work at most.
+constexpr double kMaxMemberWork = 1e8;
+
+struct Shape {
+    int deepest = 0;
+    double memberWork = 0;  // sum over objects of members²
+};
+
+// Nesting and object sizes, skipping strings and comments. Stops once
+// deeper than `maxDepth`.
+Shape Measure(std::string_view t, int maxDepth) {
+    Shape shape;
+    int depth = 0;
+    std::vector<double> members;  // per open bracket: its members so far (colons seen)
     for (size_t i = 0; i < t.size(); ++i) {
         char ch = t[i];
         if (ch == '"') {
@@ -18,12 +34,21 @@ int NestingDepth(std::string_view t) {
             while (i + 1 < t.size() && !(t[i] == '*' && t[i + 1] == '/')) ++i;
             ++i;
         } else if (ch == '[' || ch == '{') {
-            deepest = std::max(deepest, ++depth);
+            shape.deepest = std::max(shape.deepest, ++depth);
+            if (depth > maxDepth) return shape;
+            members.push_back(0);
         } else if (ch == ']' || ch == '}') {
             --depth;
+            if (!members.empty()) {
+                shape.memberWork += members.back() * members.back();
+                members.pop_back();
+            }
+        } else if (ch == ':' && !members.empty()) {
+            members.back() += 1;
         }
     }
-    return deepest;
+    for (double m : members) shape.memberWork += m * m;  // unclosed objects
+    return shape;
 }
 }  // namespace
 
@@ -36,8 +61,9 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, b
     if (text.size() > limits.maxBytes)
         return fail("text of " + std::to_string(text.size()) + " bytes is over the limit of " +
                     std::to_string(limits.maxBytes));
-    if (NestingDepth(text) > limits.maxDepth)
-        return fail("nesting deeper than " + std::to_string(limits.maxDepth));
+    Shape shape = Measure(text, limits.maxDepth);
+    if (shape.deepest > limits.maxDepth) return fail("nesting deeper than " + std::to_string(limits.maxDepth));
+    if (shape.memberWork > kMaxMemberWork) return fail("objects with too many members");
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, allowComments);
     } catch (const Json::exception& e) {

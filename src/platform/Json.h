@@ -1,5 +1,6 @@
 // JSON text in and out. Parsing never throws: oversized or too deeply nested
-// input and syntax errors give an empty result and a message. Output is
+// input, objects with so many members that building them would take long,
+// and syntax errors give an empty result and a message. Output is
 // compact and keeps object keys in insertion (declaration) order.
 #pragma once
 

@@ -87,6 +87,24 @@ TEST(JsonText, SizeAndDepthLimits) {
     EXPECT_TRUE(JsonText::Parse(std::string(64, '[') + std::string(64, ']')));
     EXPECT_FALSE(JsonText::Parse(std::string(65, '[') + std::string(65, ']')));
     EXPECT_FALSE(JsonText::Parse(std::string(1'000'000, '[')));
+    // An object's keys are searched as it is built: too many members are
+    // refused up front instead of taking minutes; a few thousand are fine.
+    auto object = [](int members, int objects) {
+        std::string t = "[";
+        for (int o = 0; o < objects; ++o) {
+            t += o ? ",{" : "{";
+            for (int i = 0; i < members; ++i) t += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+            t += "}";
+        }
+        return t + "]";
+    };
+    EXPECT_TRUE(JsonText::Parse(object(2000, 1), &error)) << error;
+    EXPECT_TRUE(JsonText::Parse(object(5, 4000), &error)) << error;
+    EXPECT_FALSE(JsonText::Parse(object(20000, 1), &error));
+    EXPECT_NE(error.find("too many members"), std::string::npos) << error;
+    EXPECT_FALSE(JsonText::Parse(object(2500, 20), &error));
+    EXPECT_FALSE(JsonText::Parse(object(20000, 1).substr(0, 150000), &error));  // cut short too
+
     std::string big = "\"" + std::string(16u << 20, 'a') + "\"";
     EXPECT_FALSE(JsonText::Parse(big, &error));
     EXPECT_NE(error.find("over the limit"), std::string::npos);
