@@ -12,10 +12,14 @@ std::string ReadArg(ArgKind kind, const Json* arg, CallArg& out, SceneResolver& 
             if (!absent) return "the method takes no argument";
             out = std::monostate{};
             return "";
-        case ArgKind::Int:
+        case ArgKind::Int: {
+            int i = 0;
+            ReadContext range;  // the integer field rules, range check included
             if (absent || !arg->is_number_integer()) return "the method takes an integer argument";
-            out = arg->get<int>();
+            if (!FieldTraits<int>::Read(i, *arg, range)) return "the integer argument is out of range";
+            out = i;
             return "";
+        }
         case ArgKind::Float: {
             float f = 0;
             if (absent || !arg->is_number()) return "the method takes a number argument";

@@ -161,6 +161,8 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
          "onFire[0]: Probe.TakeInt: the method takes an integer argument"},
         {"fraction for int", call(R"({"target": "@b/Probe", "method": "TakeInt", "arg": 1.5})"),
          "Probe.TakeInt: the method takes an integer argument"},
+        {"int argument out of range", call(R"({"target": "@b/Probe", "method": "TakeInt", "arg": 10000000000})"),
+         "Probe.TakeInt: the integer argument is out of range"},
         {"missing int", call(R"({"target": "@b/Probe", "method": "TakeInt"})"),
          "Probe.TakeInt: the method takes an integer argument"},
         {"float argument beyond the float range", call(R"({"target": "@b/Probe", "method": "TakeFloat", "arg": 1e39})"),
