@@ -267,3 +267,41 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
         EXPECT_EQ(fresh.m_dragThreshold, 10);
     }
 }
+
+namespace {
+// A registered subtype: it inherits its base's fields and, through Base(), its methods.
+class LoudProbe : public Probe {
+    PF_COMPONENT_NOFIELDS(LoudProbe)
+};
+class Loop1 : public Probe {
+    PF_COMPONENT_NOFIELDS(Loop1)
+};
+class Loop2 : public Probe {
+    PF_COMPONENT_NOFIELDS(Loop2)
+};
+}  // namespace
+
+TEST_F(SceneLoaderTest, SubtypesReachTheirBaseMethodsByName) {
+    reg.Add<LoudProbe>().Base("Probe");
+    reg.Add<Loop1>().Base("Loop2");
+    reg.Add<Loop2>().Base("Loop1");
+    EXPECT_EQ(reg.FindMethod("LoudProbe", "TakeInt"), reg.FindMethod("Probe", "TakeInt"));
+    EXPECT_EQ(reg.FindMethod("Probe", "Nope"), nullptr);
+    EXPECT_EQ(reg.FindMethod("Loop1", "Ping"), nullptr);  // a base chain that loops ends
+    EXPECT_EQ(reg.FindMethod("Unknown", "Ping"), nullptr);
+    EXPECT_EQ(reg.Create("Unknown"), nullptr);
+
+    SceneLoader loader(reg, dir.path());
+    Scene s("S", 0);
+    std::string error;
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [{"id": "x", "components": [
+        {"type": "LoudProbe", "number": 2, "onFire": [{"target": "@x/LoudProbe", "method": "TakeInt", "arg": 5}]}]}]})",
+                                     "s.json", s, error))
+        << error;
+    auto* p = s.roots()[0]->GetComponent<LoudProbe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->number, 2);
+    p->onFire.Invoke();
+    EXPECT_EQ(p->got, (std::vector<std::string>{"int 5"}));
+    EXPECT_EQ(s.roots()[0]->GetComponent<Probe>(), p);  // found through its base type too
+}
