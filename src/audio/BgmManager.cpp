@@ -3,7 +3,6 @@
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace Quorvin::Audio {
 
@@ -14,11 +13,7 @@ constexpr float kMusicFadeSpeed = 1.0f;  // volume per second, in and out
 }
 
 void BgmManager::InitAudioManager() {
-    for (const auto& clip : platform::Resources::LoadAllAudioClips(m_path)) {
-        if (!clip) continue;
-        if (!m_audioClips.emplace(clip->name, clip).second)
-            platform::Log::Error("music: two clips named " + clip->name + " in " + m_path + "; the first is kept");
-    }
+    LoadClips(m_audioClips, m_path, "music " + gameObject()->ToString());
 }
 
 void BgmManager::OnChangeScene(int level) {
@@ -66,6 +61,10 @@ void BgmManager::StartTrack(const BgmLevelData& bgmData) {
     if (!player || it == m_audioClips.end()) return;
     player->PlaySound(it->second, bgmData.m_loopCount, bgmData.m_isFadeOnStart, bgmData.m_fadeSpeed, kMusicFadeSpeed,
                       nullptr);
+    // After the fade-out of a switch the source sits at silence; a track
+    // that does not fade in must start at the player's level, or it would
+    // play unheard.
+    if (!bgmData.m_isFadeOnStart) player->SetVolume(player->m_maxVolume);
 }
 
 void BgmManager::Fade(AudioFadeType fadeType, float fadeSpeed) {

@@ -11,6 +11,7 @@
 #include "audio/AudioFadeType.h"
 #include "audio/BgmLevelData.h"
 #include "audio/CSound.h"
+#include "audio/ClipLibrary.h"
 #include "audio/IAudioManager.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
@@ -46,7 +47,7 @@ public:
     void Stop();
 
     // Run-time state.
-    std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> m_audioClips;
+    ClipTable m_audioClips;
     int m_bgmIndex = -1;  // scene index whose playlist plays
     int m_bgmCount = 0;   // position in that playlist
     bool m_isMute = false;

@@ -3,7 +3,6 @@
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace Quorvin::Audio {
 
@@ -14,11 +13,7 @@ constexpr float kSfxFadeInSpeed = 0.5f;  // volume per second
 }
 
 void SfxManager::InitAudioManager() {
-    for (const auto& clip : platform::Resources::LoadAllAudioClips(m_path)) {
-        if (!clip) continue;
-        if (!m_audioClips.emplace(clip->name, clip).second)
-            platform::Log::Error("sound effects: two clips named " + clip->name + " in " + m_path + "; the first is kept");
-    }
+    LoadClips(m_audioClips, m_path, "sound effects " + gameObject()->ToString());
     for (const auto& s : m_sources)
         if (CSound* p = s.get()) p->gameObject()->SetActive(false);
 }

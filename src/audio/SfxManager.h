@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/CSound.h"
+#include "audio/ClipLibrary.h"
 #include "audio/IAudioManager.h"
 #include "audio/SfxData.h"
 #include "platform/AudioClip.h"
@@ -63,7 +64,7 @@ public:
     bool IsBGMName(const std::string& clipName) const;
 
     // Run-time state.
-    std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> m_audioClips;
+    ClipTable m_audioClips;
     float m_volume = 1;
     float m_BGMVolume = 1;
     std::string m_menuBGM;
