@@ -6,21 +6,33 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
+#include "platform/headless/SoftwareRenderer.h"
 
 namespace platform {
 
+SdlRenderDevice::SdlRenderDevice() = default;
 SdlRenderDevice::~SdlRenderDevice() { DropTextures(); }
 
 void SdlRenderDevice::Attach(SDL_Renderer* renderer) {
     DropTextures();
     m_renderer = renderer;
-    if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_software.reset();
+    if (!m_renderer) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        Vector2 size = OutputSize();
+        m_software = std::make_unique<SoftwareRenderer>(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
 }
 
 void SdlRenderDevice::DropTextures() {
     for (auto& [id, c] : m_cache)
         if (c.texture) SDL_DestroyTexture(c.texture);
     m_cache.clear();
+    if (m_frame) SDL_DestroyTexture(m_frame);
+    m_frame = nullptr;
+    m_frameWidth = m_frameHeight = 0;
     m_batches.clear();
     m_vertices.clear();
     m_indices.clear();
@@ -73,8 +85,37 @@ SDL_Texture* SdlRenderDevice::TextureFor(const Texture2D& texture, Uint64 now) {
     return c.texture;
 }
 
+void SdlRenderDevice::DrawInSoftware(const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    if (w != m_software->width() || h != m_software->height()) m_software->Resize(w, h);
+    m_software->Draw(list);
+    if (!m_frame || m_frameWidth != w || m_frameHeight != h) {
+        if (m_frame) SDL_DestroyTexture(m_frame);
+        m_frame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_frameWidth = w;
+        m_frameHeight = h;
+        if (!m_frame) {
+            Log::Error(std::string("renderer: cannot create the frame texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
+    }
+    int fw = 0, fh = 0;
+    std::vector<std::uint8_t> pixels = m_software->ReadPixels(fw, fh);
+    SDL_UpdateTexture(m_frame, nullptr, pixels.data(), fw * 4);
+    m_hasFrame = true;
+    Replay();
+    SDL_RenderPresent(m_renderer);
+}
+
 void SdlRenderDevice::Draw(const DrawList& list) {
     if (!m_renderer) return;
+    if (m_software) {
+        DrawInSoftware(list);
+        return;
+    }
     const Uint64 now = SDL_GetTicks64();
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
@@ -140,6 +181,10 @@ void SdlRenderDevice::Replay() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
     SDL_RenderClear(m_renderer);
+    if (m_software) {
+        if (m_frame) SDL_RenderCopyEx(m_renderer, m_frame, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+        return;
+    }
     bool clipped = false;
     for (const Batch& b : m_batches) {
         if (b.clipped) {
@@ -164,6 +209,7 @@ void SdlRenderDevice::Redisplay() {
 std::vector<std::uint8_t> SdlRenderDevice::ReadPixels(int& width, int& height) {
     width = height = 0;
     if (!m_renderer || !m_hasFrame) return {};
+    if (m_software) return m_software->ReadPixels(width, height);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     if (w <= 0 || h <= 0) return {};

@@ -5,11 +5,15 @@
 // rows TakeUploadRows reports are re-uploaded, and textures not drawn for a
 // few seconds are let go. The last frame is kept so it can be shown again
 // (window exposed) or read back without the UI drawing anew.
+// On SDL's software renderer, whose triangle filler maps texture coordinates
+// one texel short, frames are drawn by our SoftwareRenderer instead and shown
+// as one texture: the same pixels a headless run gives.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,11 +21,13 @@
 
 namespace platform {
 
+class SoftwareRenderer;
+
 class SdlRenderDevice : public RenderDevice {
 public:
     static constexpr Uint64 kEvictAfterMs = 5000;
 
-    SdlRenderDevice() = default;
+    SdlRenderDevice();
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -56,6 +62,7 @@ private:
     };
     SDL_Texture* TextureFor(const Texture2D& texture, Uint64 now);
     void Replay();
+    void DrawInSoftware(const DrawList& list);
 
     SDL_Renderer* m_renderer = nullptr;
     std::unordered_map<std::uint64_t, Cached> m_cache;
@@ -64,6 +71,9 @@ private:
     std::vector<Batch> m_batches;
     SDL_Color m_clear{255, 255, 255, 255};
     bool m_hasFrame = false;
+    std::unique_ptr<SoftwareRenderer> m_software;  // only on SDL's software renderer
+    SDL_Texture* m_frame = nullptr;                // its last frame, bottom row first
+    int m_frameWidth = 0, m_frameHeight = 0;
 };
 
 }  // namespace platform
