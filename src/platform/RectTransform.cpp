@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 
 namespace platform {
@@ -43,7 +44,7 @@ bool Affine2::Inverse(Affine2& out) const {
 
 namespace {
 Rect ParentRect(const RectTransform* rt) {
-    const RectTransform* p = rt->parent();
+    const RectTransform* p = rt->SpaceParent();
     return p ? p->rect() : Rect{};
 }
 }  // namespace
@@ -99,7 +100,7 @@ Affine2 RectTransform::LocalToParent() const {
 
 Affine2 RectTransform::LocalToWorld() const {
     Affine2 m = LocalToParent();
-    for (const RectTransform* p = parent(); p; p = p->parent()) m = p->LocalToParent() * m;
+    for (const RectTransform* p = SpaceParent(); p; p = p->SpaceParent()) m = p->LocalToParent() * m;
     return m;
 }
 
@@ -107,7 +108,7 @@ Vector2 RectTransform::position() const { return LocalToWorld().Apply({0, 0}); }
 
 void RectTransform::SetPosition(Vector2 world) {
     Vector2 local = world;
-    if (const RectTransform* p = parent()) {
+    if (const RectTransform* p = SpaceParent()) {
         Affine2 inv;
         if (!p->LocalToWorld().Inverse(inv)) return;
         local = inv.Apply(world);
@@ -117,19 +118,19 @@ void RectTransform::SetPosition(Vector2 world) {
 
 float RectTransform::worldRotationZ() const {
     float r = 0;
-    for (const RectTransform* t = this; t; t = t->parent()) r += t->m_localEulerAngles.z;
+    for (const RectTransform* t = this; t; t = t->SpaceParent()) r += t->m_localEulerAngles.z;
     return r;
 }
 
 void RectTransform::SetWorldRotationZ(float degrees) {
-    const RectTransform* p = parent();
+    const RectTransform* p = SpaceParent();
     m_localEulerAngles.z = degrees - (p ? p->worldRotationZ() : 0.0f);
     Changed();
 }
 
 Vector2 RectTransform::lossyScale() const {
     Vector2 s{1, 1};
-    for (const RectTransform* t = this; t; t = t->parent()) s = Vector2::Scale(s, {t->m_localScale.x, t->m_localScale.y});
+    for (const RectTransform* t = this; t; t = t->SpaceParent()) s = Vector2::Scale(s, {t->m_localScale.x, t->m_localScale.y});
     return s;
 }
 
@@ -145,7 +146,7 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) const {
 bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
     // A flat axis anywhere up the chain: rounding in the composed map could
     // leave a tiny non-zero determinant, so test the scales themselves.
-    for (const RectTransform* t = this; t; t = t->parent())
+    for (const RectTransform* t = this; t; t = t->SpaceParent())
         if (t->m_localScale.x == 0 || t->m_localScale.y == 0) return false;
     Affine2 inv;
     if (!LocalToWorld().Inverse(inv)) return false;
@@ -158,6 +159,14 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     if (!ScreenPointToLocal(screen, local)) return false;
     Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+const RectTransform* RectTransform::SpaceParent() const {
+    const GameObject* g = gameObject();
+    if (!g || !g->parent()) return nullptr;
+    // A root canvas is a screen overlay, whatever object holds it.
+    if (auto* c = g->GetComponent<Canvas>(); c && c->isRootCanvas()) return nullptr;
+    return g->parent()->transform();
 }
 
 RectTransform* RectTransform::parent() const {

@@ -104,6 +104,10 @@ public:
     static unsigned long long LayoutVersion() { return s_layoutVersion; }
     static void TouchLayout() { ++s_layoutVersion; }
 
+    // The parent whose space this rectangle is placed in: its object's parent,
+    // except for a root canvas, which lives in screen space.
+    const RectTransform* SpaceParent() const;
+
 private:
     static void Changed() { ++s_layoutVersion; }
     static inline unsigned long long s_layoutVersion = 0;

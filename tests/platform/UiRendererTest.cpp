@@ -2,6 +2,7 @@
 // of canvas groups, mask clipping, and no drawing at all for an unchanged frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/Canvas.h"
@@ -125,6 +126,31 @@ TEST_F(UiRendererTest, MissingSpriteDrawsNothingButNoSpriteDrawsItsColour) {
     ASSERT_EQ(list.quads.size(), 1u);
     EXPECT_EQ(list.quads[0].texture, nullptr);
     EXPECT_EQ(list.quads[0].color.g, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiRendererTest, ARootCanvasHeldByAPlainObjectIsAScreenOverlay) {
+    // A system object placed and scaled somewhere holds a prompt's canvas.
+    GameObject* system = runtime.ActiveScene()->CreateObject("System");
+    system->transform()->SetAnchoredPosition({300, 200});
+    system->transform()->SetLocalScale({3, 3, 1});
+    GameObject* prompt = runtime.ActiveScene()->CreateObject("Prompt", system);
+    prompt->AddComponent<Canvas>()->sortingOrder = 10;
+    prompt->AddComponent<CanvasScaler>();  // scales 1080x1920 units to the screen
+    runtime.LayoutRootCanvases();
+    Image* panel = Box("Panel", prompt, {0, 0}, 1080, {1, 1, 1, 1});
+    Vector2 c[4];
+    panel->transform()->GetWorldCorners(c);
+    // Screen 1000x1000 against 1080x1920 matched half way: scale sqrt(1000/1080 * 1000/1920).
+    const float s = std::sqrt(1000.0f / 1080 * 1000.0f / 1920);
+    EXPECT_NEAR(c[0].x, 500 - 540 * s, 0.01);
+    EXPECT_NEAR(c[2].y, 500 + 540 * s, 0.01);
+    Vector2 local;
+    ASSERT_TRUE(panel->transform()->ScreenPointToLocal({500, 500}, local));
+    EXPECT_NEAR(local.x, 0, 0.01);
 }
 
 }  // namespace
