@@ -1,8 +1,8 @@
 #include "ui/CGestureHandler.h"
 
-#include <functional>
-#include <utility>
+#include <memory>
 
+#include "core/EventTriggerExt.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -10,16 +10,6 @@ namespace Quorvin::UI {
 
 using platform::EventTriggerType;
 using platform::PointerEventData;
-
-namespace {
-// Adds `fn` under `key` to the trigger's entry for `kind`, appending the
-// entry when there is none; a listener with that key is taken out first,
-// so registering twice leaves one.
-void AddEventTriggerListener(platform::EventTrigger* trigger, EventTriggerType kind, platform::ListenerKey key,
-                             std::function<void(PointerEventData&)> fn) {
-    trigger->GetOrAddEntry(kind).callback.AddListener(key, std::move(fn));
-}
-}  // namespace
 
 CGestureHandler::CGestureHandler(platform::GameObject* sceneObject)
     : m_self(std::make_shared<CGestureHandler*>(this)) {
@@ -47,7 +37,7 @@ void CGestureHandler::Register(EventTriggerType kind, Slot slot, void (CGestureH
     platform::EventTrigger* trigger = m_eventTrigger.get();
     if (!trigger) return;
     std::weak_ptr<CGestureHandler*> self = m_self;
-    AddEventTriggerListener(
+    EventTriggerExt::AddEventTriggerListener(
         trigger, kind, platform::ListenerKey{this, static_cast<std::intptr_t>(slot)},
         [self, method](PointerEventData& e) {
             if (auto alive = self.lock(); alive && *alive) ((*alive)->*method)(e);
