@@ -9,6 +9,11 @@
 
 #include "AppOptions.h"
 #include "DemoComponents.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "pretend/PretendTypes.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
 #include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -24,6 +29,11 @@ namespace {
 
 void RegisterAllTypes(platform::TypeRegistry& r) {
     platform::RegisterPlatformTypes(r);
+    Quorvin::Core::RegisterCoreTypes(r);
+    Quorvin::Tween::RegisterTweenTypes(r);
+    Quorvin::UI::RegisterUiTypes(r);
+    Quorvin::Audio::RegisterAudioTypes(r);
+    Quorvin::Pretend::RegisterPretendTypes(r);
     app::RegisterDemoTypes(r);
 }
 
