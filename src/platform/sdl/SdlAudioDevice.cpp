@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
@@ -10,6 +11,21 @@
 namespace platform {
 
 namespace {
+
+// Whether a sound system could be there at all. Without one, opening the device
+// would only fill the terminal with the sound library's own complaints.
+bool MaySound() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
+    std::error_code ec;  // the non-throwing overloads
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* run = SDL_getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::path dir(run);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+            return true;
+    }
+    return false;
+}
+
 int MixVolume(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -21,6 +37,10 @@ SdlAudioDevice::~SdlAudioDevice() { Close(); }
 bool SdlAudioDevice::Open() {
     Close();
     m_silentClock = SDL_GetTicks64();
+    if (!MaySound()) {
+        Log::Info("audio: no sound device found, sound is silent");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), sound is silent");
         return false;
