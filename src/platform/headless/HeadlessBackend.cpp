@@ -73,7 +73,6 @@ bool HeadlessBackend::BeginFrame(Runtime& runtime) {
 }
 
 void HeadlessBackend::EndFrame(Runtime&) {
-    m_audio->Advance(kFrameTime);
     if (!m_pendingScreenshot.empty()) WriteScreenshot(m_pendingScreenshot);
     m_pendingScreenshot.clear();
 }

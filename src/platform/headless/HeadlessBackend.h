@@ -3,10 +3,10 @@
 // size on the first frame, the script's input for this frame; false once the
 // script has played and one more frame was drawn, or after options.frames
 // frames; without a script options.frames, default 60), FrameDelta (always
-// 1/60 s), EndFrame (advances the simulated audio clock by the frame time,
-// writes the script's screenshots; when the run ends, options.screenshotFile),
-// services: SoftwareRenderer, FreeTypeFontEngine, SimulatedAudio and a link
-// opener that only logs "open link: <url>".
+// 1/60 s), EndFrame (writes the script's screenshots; when the run ends,
+// options.screenshotFile), services: SoftwareRenderer, FreeTypeFontEngine,
+// SimulatedAudio (its clock moves only by the Audio().Advance(dt) the frame
+// loop calls once a frame) and a link opener that only logs "open link: <url>".
 #pragma once
 
 #include <memory>

@@ -8,8 +8,8 @@
 // SetScreenSize in drawable pixels, minimise/restore -> SetPaused; false once
 // the window is closed), FrameDelta (real time, at most 0.1 s), EndFrame
 // (sleeps to ~60 frames a second, 10 while minimised), services:
-// SdlRenderDevice, SdlFontEngine, SdlAudioDevice, DesktopLinkOpener. The audio
-// clock needs no Advance call from outside.
+// SdlRenderDevice, SdlFontEngine, SdlAudioDevice (the mixer and its silent
+// fallback follow real time, so Audio().Advance does nothing), DesktopLinkOpener.
 #pragma once
 
 #include <memory>
