@@ -2,7 +2,9 @@
 // offset from the start, the easing curve, and the duration and delay.
 // The TimeData is shared: copies of a TweenData (and the nodes built from
 // it) use the very same record, so the once-only clamping of its ranges on
-// the first draw is seen by all of them.
+// the first draw is seen by all of them. In scene data each record reads a
+// TimeData of its own; a .cpp that lists a field holding a TweenData (or a
+// NumberData) includes "platform/SharedRecordField.h" for that.
 #pragma once
 
 #include <cstdint>

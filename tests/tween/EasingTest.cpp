@@ -76,8 +76,12 @@ TEST(EasingTest, NumbersOutsideTheEnumerationActAsLinear) {
     EXPECT_FLOAT_EQ(CEasings::GetEasing(0.3f, Easing::Linear), 0.3f);
 }
 
-TEST(EasingTest, OutBounceEndsExactlyOnOne) {
+TEST(EasingTest, OutBounceEndsExactlyOnOneAndSplitsWithStrictTests) {
     EXPECT_EQ(Bounce::Out(1.0f), 1.0f);  // 0.015625 + 0.984375
+    // The pieces meet at their thresholds; in floats the third piece gives
+    // one step below 1 where the second would give 1, so this shows that a
+    // value exactly on the threshold goes to the later piece.
+    EXPECT_EQ(Bounce::Out(2.0f / 2.75f), 0.99999994f);
     EXPECT_EQ(CEasings::GetEasing(1.0f, Easing::InBounce), 1.0f - Bounce::Out(0.0f));
 }
 
