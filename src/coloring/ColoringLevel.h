@@ -1,0 +1,74 @@
+// The hub of the colouring screen: sets up the canvas area, the canvas, pan
+// and zoom, both pickers and the buttons, ticks them, and carries the
+// screen's shared state (the pinch flag, the canvas area's sizes).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "coloring/ColoringCanvasSizeData.h"
+#include "coloring/ColoringFill.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+
+namespace Puddlefern::Coloring {
+
+class ColoringCanvasMoveController;
+class ColoringCanvasZoomController;
+class ColoringGameController;
+class ColoringObject;
+class ColoringPickerController;
+class ColoringUIController;
+class TexturePickerController;
+
+class ColoringLevel : public platform::Component {
+    PF_COMPONENT(ColoringLevel)
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("m_colorPickerController", m_colorPickerController);
+        v("m_uiController", m_uiController);
+        v("m_texturePickerController", m_texturePickerController);
+        v("m_canvasMoveController", m_canvasMoveController);
+        v("m_canvasZoomController", m_canvasZoomController);
+        v("m_mainCanvas", m_mainCanvas);
+    }
+    platform::Ref<ColoringPickerController> m_colorPickerController;
+    platform::Ref<ColoringUIController> m_uiController;
+    platform::Ref<TexturePickerController> m_texturePickerController;
+    platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
+    platform::Ref<ColoringCanvasZoomController> m_canvasZoomController;
+    platform::Ref<platform::RectTransform> m_mainCanvas;
+
+    void InitLevel(ColoringGameController* controller);
+    void UpdateLevel(float dt);
+    void OnPause();
+    void ToLevelSelect();
+    void ToSticker();
+    void Undo();
+    void DeleteTexture();
+    platform::Color GetSelectedColor() const;
+    TextureType GetSelectedTexture() const;
+    void OnPlaySound(const std::string& sound);
+    void OnSelectedTexture(int index);
+    void IsPinch(bool enable) { m_isPinch = enable; }
+    bool GetIsPinch() const { return m_isPinch; }
+    ColoringCanvasSizeData* GetMainCanvasSize() const { return m_mainCanvasSize.get(); }
+    void OnScale(platform::Vector2 newScale);
+    // Pinch debug markers exist only in debug mode, which this app never uses.
+    void OnMarkCenter(platform::Vector2, platform::Vector2) {}
+    void OnMarkPivot(platform::Vector2) {}
+
+    platform::RectTransform* MainCanvas() const { return m_mainCanvas.get(); }
+    ColoringObject* colorObject() const { return m_colorObject.get(); }
+
+private:
+    platform::Ref<ColoringGameController> m_controller;
+    platform::Ref<ColoringObject> m_colorObject;
+    std::unique_ptr<ColoringCanvasSizeData> m_mainCanvasSize;
+    bool m_isPinch = false;
+};
+
+}  // namespace Puddlefern::Coloring

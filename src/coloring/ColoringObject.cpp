@@ -1,0 +1,126 @@
+#include "coloring/ColoringObject.h"
+
+#include <cmath>
+
+#include "coloring/ColoringCanvasMoveController.h"
+#include "coloring/ColoringLevel.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace Puddlefern::Coloring {
+
+using platform::Texture2D;
+using platform::Vector2;
+
+ColoringObject::~ColoringObject() = default;
+
+void ColoringObject::InitObject(ColoringLevel* controller, ColoringCanvasMoveController* gestureController,
+                                std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level) {
+    m_controller = controller;
+    m_canvasMoveController = gestureController;
+    m_levelSprite = std::move(levelSprite);
+    m_gameIndex = std::move(gameIndex);
+    m_level = std::move(level);
+    m_textureSaver = std::make_unique<ColoringSaveTexture>();
+
+    m_tapHandler = std::make_unique<Quorvin::UI::CGestureHandler>(gameObject());
+    m_tapHandler->SetTappable();
+    m_tapHandler->OnTapListeners = Quorvin::UI::OnTap::Bind<&ColoringObject::OnTap>(this);
+    m_tapHandler->SetDraggable();
+    if (gestureController) {
+        m_tapHandler->OnStartSwipeListeners +=
+            Quorvin::UI::OnStartSwipe::Bind<&ColoringCanvasMoveController::OnStartSwipe>(gestureController);
+        m_tapHandler->OnSwipingListeners +=
+            Quorvin::UI::OnSwiping::Bind<&ColoringCanvasMoveController::OnSwiping>(gestureController);
+        m_tapHandler->OnEndSwipeListeners +=
+            Quorvin::UI::OnEndSwipe::Bind<&ColoringCanvasMoveController::OnEndSwipe>(gestureController);
+    }
+
+    m_image = gameObject()->GetComponent<platform::Image>();
+    m_rectTransform = transform();
+    if (m_image && m_image->sprite && m_image->sprite->texture()) {
+        m_spriteRect = m_image->sprite->rect();
+        m_spriteRectKnown = true;
+    }
+    if (!LoadTexture(m_gameIndex, m_level)) SetOriginalTexture();
+    ShowTexture();
+    m_fillLogic = std::make_unique<ColoringFill>();
+    m_undoController = std::make_unique<ColoringUndoController>(this);
+}
+
+void ColoringObject::ShowTexture() {
+    if (!m_image || !m_texture) return;
+    // The editor's sprite fixes the rectangle; it covers the whole picture.
+    platform::Rect r = m_spriteRectKnown ? m_spriteRect
+                                         : platform::Rect{0, 0, static_cast<float>(m_texture->width()),
+                                                          static_cast<float>(m_texture->height())};
+    m_image->sprite = platform::Sprite::Create(m_texture, r, {0, 0});
+}
+
+void ColoringObject::UpdateObject(float) {}
+
+bool ColoringObject::OnSaveTexture() {
+    if (!m_texture || !m_textureSaver) return false;
+    return m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
+}
+
+void ColoringObject::OnResetTexture() {
+    SetOriginalTexture();
+    ShowTexture();
+}
+
+void ColoringObject::Undo() {
+    if (m_undoController && m_fillLogic && m_texture) m_undoController->Undo(*m_fillLogic, *m_texture);
+}
+
+bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string& level) {
+    if (!m_textureSaver || !m_textureSaver->IsExist(gameIndex, level, "texture")) return false;
+    std::shared_ptr<Texture2D> loaded = m_textureSaver->LoadTexture(gameIndex, level, "texture");
+    if (!loaded) return false;  // logged by the loader; the line art is used instead
+    // A picture of another size than its line art would mis-map every tap.
+    const Texture2D* art = m_levelSprite ? m_levelSprite->texture().get() : nullptr;
+    if (art && (loaded->width() != art->width() || loaded->height() != art->height())) {
+        platform::Log::Error("saved picture texture" + gameIndex + "_" + level + ".png is " +
+                             std::to_string(loaded->width()) + "x" + std::to_string(loaded->height()) +
+                             ", not the line art's size; using the line art");
+        return false;
+    }
+    m_texture = std::move(loaded);
+    m_texture->Apply();
+    return true;
+}
+
+void ColoringObject::SetOriginalTexture() {
+    const Texture2D* art = m_levelSprite ? m_levelSprite->texture().get() : nullptr;
+    if (!art) {
+        platform::Log::Error("the colouring canvas has no line art");
+        m_texture = std::make_shared<Texture2D>(2, 2);
+        return;
+    }
+    auto t = std::make_shared<Texture2D>(art->width(), art->height(), platform::TextureFormat::RGBA32);
+    t->filterMode = platform::FilterMode::Point;
+    t->wrapMode = platform::TextureWrapMode::Clamp;
+    ColoringSaveTexture::CopyTexture(*art, *t);
+    t->Apply();
+    m_texture = std::move(t);
+}
+
+void ColoringObject::OnTap(Vector2 pos) {
+    ColoringLevel* level = m_controller.get();
+    if (!level || !m_texture || !m_rectTransform || !m_fillLogic) return;
+    if (level->GetIsPinch()) return;
+    platform::Color color = level->GetSelectedColor();
+    TextureType look = level->GetSelectedTexture();
+    Vector2 local;
+    if (!m_rectTransform->ScreenPointToLocal(pos, local)) return;
+    platform::Rect r = m_rectTransform->rect();
+    const int px = static_cast<int>((local.x + r.width * 0.5f) * m_ratio);
+    const int py = static_cast<int>((local.y + r.height * 0.5f) * m_ratio);
+    platform::Color prev = m_texture->GetPixel(px, py);
+    if (prev.a < 0.1f) return;
+    m_fillLogic->Fill(*m_texture, px, py, color, look);
+    m_undoController->AddStep(px, py, prev, color, look);
+    m_texture->Apply();
+}
+
+}  // namespace Puddlefern::Coloring

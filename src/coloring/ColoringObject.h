@@ -1,0 +1,71 @@
+// The canvas of the colouring screen: an image showing an editable copy of
+// the current picture. A tap fills the region under the finger with the
+// chosen colour and look and records it for undo; drags pan the canvas area;
+// the picture is written to its files when asked.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "coloring/ColoringFill.h"
+#include "coloring/ColoringSaveTexture.h"
+#include "coloring/ColoringUndoController.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
+#include "ui/CGestureHandler.h"
+
+namespace Puddlefern::Coloring {
+
+class ColoringLevel;
+class ColoringCanvasMoveController;
+
+class ColoringObject : public platform::Component {
+    PF_COMPONENT_NOFIELDS(ColoringObject)
+public:
+    ~ColoringObject() override;
+
+    void InitObject(ColoringLevel* controller, ColoringCanvasMoveController* gestureController,
+                    std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level);
+    void UpdateObject(float dt);
+    // Writes the picture file and its thumbnail; false when the disk refused.
+    bool OnSaveTexture();
+    // Back to the plain line art; the undo records stay.
+    void OnResetTexture();
+    void Undo();
+    // Loads the saved picture when there is one of the line art's size.
+    bool LoadTexture(const std::string& gameIndex, const std::string& level);
+    // A fresh copy of the line art, nearest-pixel sampling, clamped edges.
+    void SetOriginalTexture();
+
+    void OnTap(platform::Vector2 pos);
+
+    platform::Texture2D* texture() const { return m_texture.get(); }
+    ColoringUndoController* undoController() const { return m_undoController.get(); }
+
+    // Texture pixels per UI unit of the canvas rectangle.
+    static constexpr float m_ratio = 2.0f;
+
+private:
+    void ShowTexture();
+
+    platform::Ref<ColoringLevel> m_controller;
+    platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
+    std::unique_ptr<ColoringFill> m_fillLogic;
+    std::unique_ptr<ColoringUndoController> m_undoController;
+    std::unique_ptr<ColoringSaveTexture> m_textureSaver;
+    std::unique_ptr<Quorvin::UI::CGestureHandler> m_tapHandler;
+    platform::Ref<platform::Image> m_image;
+    platform::Ref<platform::RectTransform> m_rectTransform;
+    std::shared_ptr<platform::Texture2D> m_texture;
+    std::shared_ptr<platform::Sprite> m_levelSprite;
+    std::string m_level;
+    std::string m_gameIndex;
+    platform::Rect m_spriteRect;  // the pixel rectangle of the sprite shown at start
+    bool m_spriteRectKnown = false;
+};
+
+}  // namespace Puddlefern::Coloring

@@ -1,0 +1,123 @@
+#include "coloring/ColoringPersister.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "coloring/Constants.h"
+#include "core/IDataSerializer.h"
+#include "platform/FieldTypes.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace Puddlefern::Coloring {
+
+PF_FIELDS(ColoringPersister)
+
+std::string ColoringPersister::GetPath() {
+    return platform::Files::Combine(platform::Files::PersistentDataPath(), Constants::FilenameDataGame);
+}
+
+int ColoringPersister::TotalPictures() const {
+    int total = 0;
+    for (const auto& l : m_levelDatas) total += std::max(0, l.m_totalLevel);
+    return total;
+}
+
+void ColoringPersister::Init(Quorvin::Serialization::IDataSerializer& serializer) {
+    m_dataSerializer = &serializer;
+    if (auto loaded = serializer.Load<GameData>(GetPath())) {
+        m_data = std::move(*loaded);
+        // Pictures added since the file was written start as not finished.
+        if (static_cast<int>(m_data.IsFirstTime.size()) < TotalPictures())
+            m_data.IsFirstTime.resize(static_cast<size_t>(TotalPictures()), false);
+    } else {
+        platform::Log::Info("data doesnt exist, create new");
+        Reset(serializer);
+    }
+    CurrentLevelIndex = -1;
+}
+
+void ColoringPersister::Reset(Quorvin::Serialization::IDataSerializer& serializer) {
+    m_data = GameData(m_version);
+    for (const auto& l : m_levelDatas) m_data.IsFirstTime.insert(m_data.IsFirstTime.end(), std::max(0, l.m_totalLevel), false);
+    Save(serializer);
+}
+
+bool ColoringPersister::Save(Quorvin::Serialization::IDataSerializer& serializer) {
+    return serializer.Save(m_data, GetPath());
+}
+
+const LevelData* ColoringPersister::CurrentFolder() const {
+    if (CurrentGameIndex < 0 || static_cast<size_t>(CurrentGameIndex) >= m_levelDatas.size()) return nullptr;
+    return &m_levelDatas[static_cast<size_t>(CurrentGameIndex)];
+}
+
+std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite() const {
+    return GetGameLevelSprite(std::to_string(CurrentLevelIndex));
+}
+
+namespace {
+bool ParseLevel(const std::string& text, int& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+}  // namespace
+
+std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite(const std::string& level) const {
+    const LevelData* folder = CurrentFolder();
+    int n = 0;
+    if (!folder || !ParseLevel(level, n)) {
+        platform::Log::Error("no picture \"" + level + "\" in the current picture book");
+        return nullptr;
+    }
+    return platform::Resources::LoadSprite(folder->m_levelFolder + "/" + std::to_string(n + 1));
+}
+
+std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const std::string& level) const {
+    const LevelData* folder = CurrentFolder();
+    int n = 0;
+    if (!folder || !ParseLevel(level, n)) {
+        platform::Log::Error("no thumbnail \"" + level + "\" in the current picture book");
+        return nullptr;
+    }
+    return platform::Resources::LoadSprite(folder->m_levelFolder + "/thumb/" + std::to_string(n + 1));
+}
+
+int ColoringPersister::GetTotalLevel() const {
+    const LevelData* folder = CurrentFolder();
+    return folder ? folder->m_totalLevel : 0;
+}
+
+int ColoringPersister::FlagIndex() const {
+    int index = CurrentLevelIndex;
+    for (int i = 0; i < CurrentGameIndex && static_cast<size_t>(i) < m_levelDatas.size(); ++i)
+        index += m_levelDatas[static_cast<size_t>(i)].m_totalLevel;
+    return index;
+}
+
+bool ColoringPersister::GetIsFirstTime() const {
+    const int i = FlagIndex();
+    if (i < 0 || static_cast<size_t>(i) >= m_data.IsFirstTime.size()) return false;
+    return m_data.IsFirstTime[static_cast<size_t>(i)];
+}
+
+void ColoringPersister::SetIsFirstTime() {
+    const int i = FlagIndex();
+    if (i < 0) return;
+    if (static_cast<size_t>(i) >= m_data.IsFirstTime.size()) m_data.IsFirstTime.resize(static_cast<size_t>(i) + 1, false);
+    m_data.IsFirstTime[static_cast<size_t>(i)] = true;
+}
+
+void ColoringPersister::RecordSelectedLevel() {
+    const std::string level = std::to_string(CurrentLevelIndex);
+    if (std::find(m_data.SelectedLevels.begin(), m_data.SelectedLevels.end(), level) == m_data.SelectedLevels.end())
+        m_data.SelectedLevels.push_back(level);
+}
+
+void ColoringPersister::ResetSelectedLevel() {
+    m_data.SelectedLevels.clear();
+    if (m_dataSerializer) Save(*m_dataSerializer);
+}
+
+}  // namespace Puddlefern::Coloring

@@ -1,0 +1,76 @@
+#include "coloring/ColoringSaveTexture.h"
+
+#include <cstring>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace Puddlefern::Coloring {
+
+using platform::Files;
+using platform::Texture2D;
+
+std::string ColoringSaveTexture::FilePath(const std::string& filePrefix, const std::string& gameIndex,
+                                          const std::string& level) {
+    return Files::Combine(Files::PersistentDataPath(), filePrefix + gameIndex + "_" + level + ".png");
+}
+
+Texture2D ColoringSaveTexture::MakeThumbnail(const Texture2D& source) {
+    Texture2D thumb(kThumbSize, kThumbSize);
+    std::vector<platform::Color32> pixels(static_cast<size_t>(kThumbSize) * kThumbSize);
+    const float sw = static_cast<float>(source.width()), sh = static_cast<float>(source.height());
+    for (int i = 0; i < kThumbSize * kThumbSize; ++i) {
+        const int x = i % kThumbSize, y = i / kThumbSize;
+        const float u = (1.0f / sw) * (sw / kThumbSize) * static_cast<float>(x);
+        const float v = (1.0f / sh) * (sh / kThumbSize) * static_cast<float>(y);
+        pixels[static_cast<size_t>(i)] = source.GetPixelBilinear(u, v).ToColor32();
+    }
+    thumb.SetPixels32(pixels);
+    thumb.Apply();
+    return thumb;
+}
+
+bool ColoringSaveTexture::SaveTextureToFile(const Texture2D& texture, const std::string& gameIndex,
+                                            const std::string& level) {
+    std::vector<std::uint8_t> png = texture.EncodeToPNG();
+    if (png.empty()) return false;
+    if (!Files::WriteAllBytes(FilePath("texture", gameIndex, level), png)) return false;
+    std::vector<std::uint8_t> thumb = MakeThumbnail(texture).EncodeToPNG();
+    if (thumb.empty()) return false;
+    return Files::WriteAllBytes(FilePath("thumb", gameIndex, level), thumb);
+}
+
+bool ColoringSaveTexture::IsExist(const std::string& gameIndex, const std::string& level,
+                                  const std::string& filePrefix) const {
+    return Files::Exists(FilePath(filePrefix, gameIndex, level));
+}
+
+std::shared_ptr<Texture2D> ColoringSaveTexture::LoadTexture(const std::string& gameIndex, const std::string& level,
+                                                            const std::string& filePrefix) const {
+    const std::string path = FilePath(filePrefix, gameIndex, level);
+    auto bytes = Files::ReadAllBytes(path);
+    if (!bytes) {
+        platform::Log::Error("cannot read the picture " + path);
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->name = path;
+    if (!tex->LoadImage(*bytes)) return nullptr;  // the decoder logged why
+    return tex;
+}
+
+void ColoringSaveTexture::CopyTexture(const Texture2D& source, Texture2D& target) {
+    if (target.width() < source.width() || target.height() < source.height()) {
+        platform::Log::Error("CopyTexture: the target is smaller than the source");
+        return;
+    }
+    if (source.format() == target.format() && source.width() == target.width()) {
+        std::memcpy(target.RawData(), source.RawData(), source.RawSize());
+        target.MarkChanged(0, source.height() - 1);
+        return;
+    }
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) target.SetPixel32(x, y, source.GetPixel32(x, y));
+}
+
+}  // namespace Puddlefern::Coloring

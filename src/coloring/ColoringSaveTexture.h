@@ -1,0 +1,33 @@
+// Coloured pictures as files in the persistent data folder: the picture as a
+// PNG ("texture<game>_<level>.png") and its 210x210 thumbnail
+// ("thumb<game>_<level>.png"), written atomically, and read back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Texture2D.h"
+
+namespace Puddlefern::Coloring {
+
+class ColoringSaveTexture {
+public:
+    static constexpr int kThumbSize = 210;
+
+    // Writes the picture, then its thumbnail. False (logged) when a write failed;
+    // the earlier files then stay as they were.
+    bool SaveTextureToFile(const platform::Texture2D& texture, const std::string& gameIndex, const std::string& level);
+    bool IsExist(const std::string& gameIndex, const std::string& level, const std::string& filePrefix) const;
+    // The decoded file, or null (logged) when it is missing, unreadable or not a PNG.
+    std::shared_ptr<platform::Texture2D> LoadTexture(const std::string& gameIndex, const std::string& level,
+                                                     const std::string& filePrefix) const;
+    // Every pixel of `source` into `target` at the same place; `target` must be
+    // at least as large (a smaller one is logged and left alone).
+    static void CopyTexture(const platform::Texture2D& source, platform::Texture2D& target);
+    // The 210x210 thumbnail of a picture, sampled bilinearly.
+    static platform::Texture2D MakeThumbnail(const platform::Texture2D& source);
+
+    static std::string FilePath(const std::string& filePrefix, const std::string& gameIndex, const std::string& level);
+};
+
+}  // namespace Puddlefern::Coloring
