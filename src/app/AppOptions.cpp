@@ -17,7 +17,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 const char* Usage() {
     return "usage: puddlefern-colouring [--assets DIR] [--data-dir DIR] [--size WxH] [--headless]\n"
-           "                            [--frames N] [--script FILE] [--screenshot FILE] [--scene NAME]\n";
+           "                            [--frames N] [--script FILE] [--screenshot FILE] [--scene NAME]\n"
+           "                            [--picture N]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +52,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.width, o.height)) {
                 error = "--size wants WxH between 64 and 8192, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--picture") {
+            if (!value(v)) return std::nullopt;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o.picture);
+            if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || o.picture < 0) {
+                error = "--picture wants a picture number from 0, not \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--frames") {

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::string scene;  // empty: the first scene of the build list
+    int picture = 0;    // 0-based picture the colouring screen opens when none was chosen
     bool help = false;
 };
 

@@ -10,6 +10,8 @@
 #include "AppOptions.h"
 #include "DemoComponents.h"
 #include "audio/AudioTypes.h"
+#include "coloring/ColoringGameController.h"
+#include "coloring/ColoringTypes.h"
 #include "core/CoreTypes.h"
 #include "pretend/PretendTypes.h"
 #include "tween/TweenTypes.h"
@@ -34,6 +36,7 @@ void RegisterAllTypes(platform::TypeRegistry& r) {
     Quorvin::UI::RegisterUiTypes(r);
     Quorvin::Audio::RegisterAudioTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
+    Puddlefern::Coloring::RegisterColoringTypes(r);
     app::RegisterDemoTypes(r);
 }
 
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
         Files::SetPersistentDataPath(opt.dataDir);
     }
 
+    Puddlefern::Coloring::ColoringGameController::SetDefaultPicture(opt.picture);
     Runtime runtime;
     TypeRegistry& registry = TypeRegistry::Global();
     RegisterAllTypes(registry);
