@@ -1,0 +1,94 @@
+// The colouring screen run headless from a script: a tap colours a region,
+// undo restores it, a pinch zooms the picture, and "Home" writes the picture
+// and its thumbnail with the colour in them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppRun.h"
+#include "platform/Files.h"
+#include "platform/Texture2D.h"
+
+namespace {
+
+using e2e::RunApp;
+using e2e::TempDir;
+using platform::Color32;
+using platform::Texture2D;
+
+Texture2D Load(const std::string& path) {
+    Texture2D t(1, 1);
+    auto bytes = platform::Files::ReadAllBytes(path);
+    EXPECT_TRUE(bytes && t.LoadImage(*bytes)) << path;
+    return t;
+}
+
+// A screenshot pixel by window coordinates (from the top-left).
+Color32 At(const Texture2D& shot, int x, int yFromTop) { return shot.GetPixel32(x, shot.height() - 1 - yFromTop); }
+
+bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
+bool IsWhite(Color32 c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+
+int DarkPixels(const Texture2D& shot) {
+    int n = 0;
+    for (int y = 160; y < 600; ++y)  // the picture's area on a 540x960 window
+        for (int x = 50; x < 490; ++x) {
+            Color32 c = At(shot, x, y);
+            if (c.r < 80 && c.g < 80 && c.b < 80) ++n;
+        }
+    return n;
+}
+
+TEST(ColoringScreen, TapUndoPinchAndHomeThroughTheRealApp) {
+    std::string dir = TempDir("coloring");
+    // The cat's tummy is at (270, 470); the first swatch is red; Undo sits top right.
+    std::ofstream(dir + "/script.json") << R"([
+        {"wait": 0.2},
+        {"screenshot": ")" << dir << R"(/0-start.png"},
+        {"tap": [270, 470]}, {"wait": 0.2},
+        {"screenshot": ")" << dir << R"(/1-filled.png"},
+        {"tap": [410, 50]}, {"wait": 0.3},
+        {"screenshot": ")" << dir << R"(/2-undone.png"},
+        {"tap": [270, 470]}, {"wait": 0.2},
+        {"pinch": {"center": [270, 380], "from": 100, "to": 300, "seconds": 0.4}}, {"wait": 0.2},
+        {"screenshot": ")" << dir << R"(/3-zoomed.png"},
+        {"tap": [60, 50]}, {"wait": 0.3}
+    ])";
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Game", "--data-dir", dir + "/data", "--script",
+                     dir + "/script.json"},
+                    dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    EXPECT_TRUE(IsWhite(At(Load(dir + "/0-start.png"), 270, 470)));
+    EXPECT_TRUE(IsRed(At(Load(dir + "/1-filled.png"), 270, 470)));
+    EXPECT_TRUE(IsWhite(At(Load(dir + "/2-undone.png"), 270, 470)));
+    EXPECT_GT(DarkPixels(Load(dir + "/3-zoomed.png")), DarkPixels(Load(dir + "/0-start.png")) * 3 / 2)
+        << "zoomed lines are thicker";
+
+    // "Home" saved the picture and its thumbnail before asking for the level select.
+    Texture2D picture = Load(dir + "/data/texture0_0.png");
+    ASSERT_EQ(picture.width(), 1024);
+    EXPECT_TRUE(IsRed(picture.GetPixel32(512, 312)));
+    Texture2D thumb = Load(dir + "/data/thumb0_0.png");
+    ASSERT_EQ(thumb.width(), 210);
+    EXPECT_TRUE(IsRed(thumb.GetPixel32(105, 64)));
+}
+
+TEST(ColoringScreen, ASavedPictureOfTheWrongSizeFallsBackToTheLineArt) {
+    std::string dir = TempDir("badpicture");
+    platform::Files::CreateDirectory(dir + "/data");
+    Texture2D small(16, 16);
+    auto png = small.EncodeToPNG();
+    ASSERT_TRUE(platform::Files::WriteAllBytes(dir + "/data/texture0_0.png", png));
+    ASSERT_TRUE(platform::Files::WriteAllText(dir + "/data/texture0_1.png", "not a png"));
+    for (const char* picture : {"0", "1"}) {
+        auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Game", "--picture", picture, "--data-dir",
+                         dir + "/data", "--frames", "5", "--screenshot", dir + "/shot.png"},
+                        dir);
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("texture0_" + std::string(picture) + ".png"), std::string::npos) << r.output;
+        EXPECT_TRUE(IsWhite(At(Load(dir + "/shot.png"), 270, 470))) << "the line art shows, not the broken file";
+    }
+}
+
+}  // namespace
