@@ -14,6 +14,7 @@
 #include "coloring/ColoringTypes.h"
 #include "core/CoreTypes.h"
 #include "pretend/PretendTypes.h"
+#include "prompts/PromptTypes.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 #include "platform/EventSystem.h"
@@ -36,6 +37,7 @@ void RegisterAllTypes(platform::TypeRegistry& r) {
     Quorvin::UI::RegisterUiTypes(r);
     Quorvin::Audio::RegisterAudioTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
+    Prompts::RegisterPromptTypes(r);
     Puddlefern::Coloring::RegisterColoringTypes(r);
     app::RegisterDemoTypes(r);
 }

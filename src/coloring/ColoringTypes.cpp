@@ -12,6 +12,19 @@
 #include "coloring/ColoringSceneController.h"
 #include "coloring/ColoringUIController.h"
 #include "coloring/TexturePickerController.h"
+#include "coloring/ColoringLevelGroupData.h"
+#include "coloring/ColoringLevelSelectController.h"
+#include "coloring/ColoringLevelSelectGroups.h"
+#include "coloring/ColoringLevelSelectPages.h"
+#include "coloring/ColoringLevelSelectThumbnail.h"
+#include "coloring/ColoringMenu.h"
+#include "coloring/ColoringSystem.h"
+#include "coloring/GroupConfPopUp.h"
+#include "coloring/GroupThumb.h"
+#include "coloring/GroupThumbController.h"
+#include "coloring/GroupTitle.h"
+#include "coloring/GroupTitleController.h"
+#include "coloring/ScrollController.h"
 #include "platform/TypeRegistry.h"
 
 namespace Puddlefern::Coloring {
@@ -42,6 +55,31 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
         .Method<TexturePickerController>("SelectTexture", &TexturePickerController::SelectTexture)
         .Method<TexturePickerController>("ShowPanel", &TexturePickerController::ShowPanel);
     // The launch screens add theirs below.
+    r.Add<ColoringSystem>();
+    r.Add<ColoringMenu>()
+        .Method<ColoringMenu>("ToGame", &ColoringMenu::ToGame)
+        .Method<ColoringMenu>("OnMoreGames1", &ColoringMenu::OnMoreGames1)
+        .Method<ColoringMenu>("ToggleSound", &ColoringMenu::ToggleSound)
+        .Method<ColoringMenu>("ToggleBGM", &ColoringMenu::ToggleBGM);
+    r.Add<ColoringLevelSelectController>();
+    r.Add<ColoringLevelSelectPages>()
+        .Method<ColoringLevelSelectPages>("NextPage", &ColoringLevelSelectPages::NextPage)
+        .Method<ColoringLevelSelectPages>("PrevPage", &ColoringLevelSelectPages::PrevPage)
+        .Method<ColoringLevelSelectPages>("Home", &ColoringLevelSelectPages::Home);
+    r.Add<ColoringLevelSelectThumbnail>();
+    r.Add<ColoringLevelGroupData>();
+    r.Add<ColoringLevelSelectGroups>()
+        .Method<ColoringLevelSelectGroups>("ToOpenConfPopup", &ColoringLevelSelectGroups::ToOpenConfPopup)
+        .Method<ColoringLevelSelectGroups>("ToMenu", &ColoringLevelSelectGroups::ToMenu)
+        .Method<ColoringLevelSelectGroups>("PlaySound", &ColoringLevelSelectGroups::PlaySound);
+    r.Add<GroupTitleController>();
+    r.Add<GroupTitle>();
+    r.Add<GroupThumbController>();
+    r.Add<GroupThumb>();
+    r.Add<GroupConfPopUp>()
+        .Method<GroupConfPopUp>("SetActive", &GroupConfPopUp::SetActive)
+        .Method<GroupConfPopUp>("ToMenu", &GroupConfPopUp::ToMenu);
+    r.Add<ScrollController>();
 }
 
 }  // namespace Puddlefern::Coloring

@@ -1,0 +1,117 @@
+#include "coloring/GroupThumbController.h"
+
+#include <algorithm>
+#include <set>
+
+#include "coloring/ColoringLevelGroupData.h"
+#include "coloring/ColoringLevelSelectGroups.h"
+#include "coloring/GroupThumb.h"
+#include "coloring/LevelThumbSprite.h"
+#include "coloring/ScrollController.h"
+#include "core/RectTransformExtensions.h"
+#include "platform/FieldTypes.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace Puddlefern::Coloring {
+
+PF_FIELDS(GroupThumbController)
+
+namespace RTE = Quorvin::RectTransformExtensions;
+
+void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data,
+                                                    int totalLevel, int selectedTitle, int selectedLevel) {
+    m_controller = &controller;
+    m_data = &data;
+    m_rect = transform();
+    m_textureSave = std::make_unique<ColoringSaveTexture>();
+    m_thumbs.clear();
+
+    platform::GameObject* tmpl = m_groupThumbTemplate.get();
+    if (!tmpl || !tmpl->GetComponent<GroupThumb>() || !tmpl->parent()) {
+        platform::Log::Error("group thumbnails " + gameObject()->ToString() + ": the thumbnail template is missing or has no GroupThumb");
+        return;
+    }
+    platform::GameObject* strip = tmpl->parent();
+    m_thumbArea = strip->transform();
+    const int gameIndex = controller.GetCurrentGameIndex();
+    for (int i = 0; i < totalLevel; ++i) {
+        platform::GameObject* obj = i == 0 ? tmpl : platform::Runtime::Current().Instantiate(tmpl, strip);
+        if (!obj) continue;
+        obj->SetName("Thumb" + std::to_string(i));
+        obj->SetActive(false);
+        GroupThumb* thumb = obj->GetComponent<GroupThumb>();
+        thumb->InitThumb(*this, "", 0, 0, m_verticalScroll.get());
+        const std::string level = std::to_string(i);
+        thumb->SetSprite(LevelThumbSprite(*m_textureSave, gameIndex, level, controller.GetLevelThumb(level)));
+        thumb->SetLevel(level);
+        m_thumbs.emplace_back(thumb);
+    }
+    if (m_verticalScroll) m_verticalScroll->InitScroll(m_thumbArea.get(), 0, 150);
+
+    // The book's pictures in display order; one that no group names still
+    // shows under "All", at the end.
+    m_order.clear();
+    std::set<int> placed;
+    for (int p : data.DisplayOrder())
+        if (p >= 1 && p <= totalLevel && placed.insert(p).second) m_order.push_back(p);
+    for (int p = 1; p <= totalLevel; ++p)
+        if (!placed.count(p)) {
+            platform::Log::Error("group thumbnails: picture " + std::to_string(p) + " is in no group");
+            m_order.push_back(p);
+        }
+
+    RefreshThumbs(selectedTitle, selectedLevel);
+}
+
+void GroupThumbController::UpdateGroupThumbController(float dt) {
+    if (m_verticalScroll) m_verticalScroll->UpdateScroll(dt);
+}
+
+void GroupThumbController::OnChangeSelectedTitle(int selectedGroup, int selectedLevel) {
+    RefreshThumbs(selectedGroup, selectedLevel);
+    if (m_controller) m_controller->PlaySound("pop");
+}
+
+bool GroupThumbController::IsLevelInGroup(int indexLevel, int indexGroup) const {
+    const ColoringLevelGroupData* data = m_data.get();
+    if (!data || indexGroup < 0 || indexGroup >= static_cast<int>(data->m_groupData.size())) return false;
+    const auto& list = data->m_groupData[indexGroup].m_levelIndex;
+    return std::find(list.begin(), list.end(), indexLevel) != list.end();
+}
+
+void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
+    if (m_thumbs.empty() || !m_thumbArea || !m_thumbs[0]) return;
+    const float W = RTE::Width(m_rect.get());
+    const float w = RTE::Width(m_thumbs[0]->transform());
+    const float h = m_thumbs[0]->GetHeight();
+    const float leftX = W / 2 - W / 4 - w / 2;
+    const float rightX = W / 2 + W / 4 - w / 2;
+
+    float y = 0;
+    int n = 0;
+    for (int p : m_order) {
+        GroupThumb* thumb = m_thumbs[p - 1].get();
+        if (!thumb) continue;
+        if (selectedTitle == 0 || IsLevelInGroup(p, selectedTitle - 1)) {
+            if (n >= 1 && n % 2 == 0) y -= h + m_spaceY;
+            thumb->SetPosition(n % 2 == 0 ? leftX : rightX, y);
+            thumb->gameObject()->SetActive(true);
+            ++n;
+        } else {
+            thumb->SetPosition(0, 0);
+            thumb->gameObject()->SetActive(false);
+        }
+    }
+    RTE::SetHeight(m_thumbArea.get(), h + m_spaceY - y);
+    RTE::SetY(m_thumbArea.get(), 0);
+    if (m_verticalScroll) m_verticalScroll->RefreshScrollBorder();
+    if (selectedLevel >= 0 && selectedLevel < static_cast<int>(m_thumbs.size()) && m_thumbs[selectedLevel])
+        RTE::SetY(m_thumbArea.get(), -m_thumbs[selectedLevel]->GetPosition().y);
+}
+
+void GroupThumbController::ToGame(const std::string& level) {
+    if (m_controller) m_controller->ToGame(level);
+}
+
+}  // namespace Puddlefern::Coloring

@@ -1,0 +1,61 @@
+// The grouped level select's grid: one thumbnail per picture, copies of one
+// template, laid out two to a row in the display order and filtered by the
+// selected group, in a strip that scrolls up and down.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "coloring/ColoringSaveTexture.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+
+namespace Puddlefern::Coloring {
+
+class ColoringLevelGroupData;
+class ColoringLevelSelectGroups;
+class GroupThumb;
+class ScrollController;
+
+class GroupThumbController : public platform::Component {
+    PF_COMPONENT(GroupThumbController)
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("m_groupThumbTemplate", m_groupThumbTemplate);
+        v("m_verticalScroll", m_verticalScroll);
+    }
+
+    // Carries a GroupThumb; it becomes the first picture, the others are copies.
+    platform::Ref<platform::GameObject> m_groupThumbTemplate;
+    platform::Ref<ScrollController> m_verticalScroll;
+
+    static constexpr float m_spaceY = 30.0f;  // gap between rows
+
+    void InitGroupThumbController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data, int totalLevel,
+                                  int selectedTitle, int selectedLevel);
+    void UpdateGroupThumbController(float dt);
+    // Shows another group from the top, with a "pop".
+    void OnChangeSelectedTitle(int selectedGroup, int selectedLevel);
+    void RefreshThumbs(int selectedTitle, int selectedLevel);
+    // Whether group indexGroup holds picture number indexLevel (1-based).
+    bool IsLevelInGroup(int indexLevel, int indexGroup) const;
+    void ToGame(const std::string& level);
+
+    const std::vector<platform::Ref<GroupThumb>>& Thumbs() const { return m_thumbs; }
+    platform::RectTransform* ThumbArea() const { return m_thumbArea.get(); }
+
+private:
+    platform::Ref<ColoringLevelSelectGroups> m_controller;
+    platform::Ref<ColoringLevelGroupData> m_data;
+    std::unique_ptr<ColoringSaveTexture> m_textureSave;
+    platform::Ref<platform::RectTransform> m_thumbArea;  // the template's parent: what scrolls
+    platform::Ref<platform::RectTransform> m_rect;
+    std::vector<platform::Ref<GroupThumb>> m_thumbs;  // by 0-based picture index
+    std::vector<int> m_order;  // the display order, restricted to the book's pictures
+};
+
+}  // namespace Puddlefern::Coloring

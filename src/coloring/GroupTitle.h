@@ -1,0 +1,56 @@
+// One group title in the grouped level select's title bar. A press that
+// ends without scrolling selects the group; a drag of more than 5 units
+// along the bar scrolls the bar instead.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "ui/CGestureHandler.h"
+#include "ui/SwipeEventData.h"
+
+namespace Puddlefern::Coloring {
+
+class GroupTitleController;
+class ScrollController;
+
+class GroupTitle : public platform::Component {
+    PF_COMPONENT(GroupTitle)
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("m_text", m_text);
+    }
+
+    platform::Ref<platform::Text> m_text;
+
+    static constexpr float m_pressTreshold = 5;  // units along the bar before a drag scrolls it
+
+    void InitTitle(GroupTitleController& controller, const std::string& name, float posX, ScrollController* horinzontalScroll);
+    float GetTextWidth() const;
+    platform::Vector2 GetPosition() const;
+    // Selected titles are pink, the others grey.
+    void SetSelected(bool isSelected);
+
+    // Gesture listeners.
+    void OnBeginScroll(Quorvin::UI::SwipeEventData ev);
+    void OnScroll(Quorvin::UI::SwipeEventData ev);
+    void OnEndScroll(Quorvin::UI::SwipeEventData ev);
+    void StartPress() {}
+    void EndPress(float dt);
+
+private:
+    platform::Ref<GroupTitleController> m_controller;
+    std::unique_ptr<Quorvin::UI::CGestureHandler> m_gestureHandler;
+    platform::Ref<ScrollController> m_horizotalScroll;
+    platform::Ref<ScrollController> m_activeScroll;  // set while a drag on this title scrolls the bar
+    platform::Ref<platform::RectTransform> m_rect;
+    platform::Vector2 m_startPressPosition;
+};
+
+}  // namespace Puddlefern::Coloring
