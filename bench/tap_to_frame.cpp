@@ -1,0 +1,101 @@
+// Tap to frame on the colouring screen: the time from a tap on the largest
+// region of a 1024x1024 picture to the end of the frame that shows it (the
+// fill, the texture upload and the drawing of the whole screen), through
+// the same frame loop, event system, UI renderer and software rasteriser as
+// a headless run of the app. Prints the median and worst of many taps, and
+// an idle frame for comparison.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "audio/AudioTypes.h"
+#include "coloring/ColoringTypes.h"
+#include "core/CoreTypes.h"
+#include "platform/EventSystem.h"
+#include "platform/FontEngine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PlatformTypes.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/TypeRegistry.h"
+#include "platform/UiRenderer.h"
+#include "platform/headless/FontSource.h"
+#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/headless/SoftwareRenderer.h"
+#include "pretend/PretendTypes.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+
+using Clock = std::chrono::steady_clock;
+
+static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+static double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int main() {
+    using namespace platform;
+    LogCapture quiet;  // keep the figures readable
+    const std::string assets = PF_BENCH_ASSETS_DIR;
+    TypeRegistry registry;
+    RegisterPlatformTypes(registry);
+    Quorvin::Core::RegisterCoreTypes(registry);
+    Quorvin::Tween::RegisterTweenTypes(registry);
+    Quorvin::UI::RegisterUiTypes(registry);
+    Quorvin::Audio::RegisterAudioTypes(registry);
+    Quorvin::Pretend::RegisterPretendTypes(registry);
+    Puddlefern::Coloring::RegisterColoringTypes(registry);
+
+    Runtime runtime;
+    runtime.SetRegistry(registry);
+    runtime.SetAssetsRoot(assets);
+    Resources::SetAssetsRoot(assets);
+    if (!runtime.LoadBuildList()) return 1;
+    FreeTypeFontEngine fonts;
+    fonts.Load(FindFontFile(assets));
+    FontEngine::SetCurrent(&fonts);
+    SoftwareRenderer screen(540, 960);
+    EventSystem events(runtime);
+    UiRenderer renderer(runtime, screen);
+    runtime.SetInputStage(&events);
+    runtime.SetRenderStage(&renderer);
+    runtime.SetScreenSize(screen.OutputSize());
+    if (!runtime.LoadSceneNow("Game")) return 1;
+    const float dt = 1.0f / 60;
+    for (int i = 0; i < 10; ++i) runtime.Step(dt);
+
+    // The paper around the cat is the picture's largest region; the swatches
+    // "1" and "2" of the first page give two colours to alternate.
+    const Vector2 region{60, 960 - 175.0f}, red{100, 960 - 740.0f}, orange{168, 960 - 740.0f};
+    std::vector<double> taps, idle;
+    for (int i = 0; i < 40; ++i) {
+        Vector2 swatch = i % 2 ? red : orange;
+        Input::PushPointer(0, PointerAction::Down, swatch);
+        runtime.Step(dt);
+        Input::PushPointer(0, PointerAction::Up, swatch);
+        runtime.Step(dt);
+        Input::PushPointer(0, PointerAction::Down, region);
+        runtime.Step(dt);
+        Input::PushPointer(0, PointerAction::Up, region);  // the click fills
+        auto t0 = Clock::now();
+        runtime.Step(dt);
+        taps.push_back(Ms(Clock::now() - t0));
+        t0 = Clock::now();
+        runtime.Step(dt);
+        idle.push_back(Ms(Clock::now() - t0));
+    }
+    std::sort(taps.begin(), taps.end());
+    std::printf("tap to frame, 1024x1024 picture, largest region, 540x960 software screen\n");
+    std::printf("  tap frame   median %.2f ms   worst %.2f ms   (budget 16.7 ms)\n", Median(taps), taps.back());
+    std::printf("  idle frame  median %.2f ms\n", Median(idle));
+    std::printf("  frames drawn %lld\n", renderer.drawCount());
+    FontEngine::SetCurrent(nullptr);
+    runtime.SetInputStage(nullptr);
+    runtime.SetRenderStage(nullptr);
+    return 0;
+}
