@@ -1,0 +1,168 @@
+// The paged level select on the shipped scene: page arithmetic, wrapping
+// and the two containers, saved thumbnails (over their whole texture, with
+// the line art standing in for a missing or broken file) and opening a
+// picture.
+#include "LaunchFixture.h"
+
+#include "coloring/ColoringLevelSelectPages.h"
+#include "coloring/ColoringLevelSelectThumbnail.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Texture2D.h"
+#include "pretend/PtdPersister.h"
+
+namespace launchtest {
+namespace {
+
+using Puddlefern::Coloring::ColoringLevelSelectPages;
+using Puddlefern::Coloring::ColoringLevelSelectThumbnail;
+
+class LevelSelectPagesTest : public LaunchTest {
+protected:
+    // The book holds `pictures` pictures; the level select opens with `current` chosen last.
+    void OpenPages(int pictures, int current) {
+        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 24)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        Launch("LevelSelectPages.json");
+        Coloring()->CurrentLevelIndex = current;
+        Open("LevelSelect");
+        view = Get<ColoringLevelSelectPages>("PagedView");
+        ASSERT_TRUE(view);
+    }
+    ColoringLevelSelectThumbnail* Slot(int container, int i) { return view->m_levelThumbnail[container].m_levelImage[i].get(); }
+    // What the visible container shows: the picture index of each shown slot, -1 for a hidden one.
+    std::vector<int> Shown() {
+        std::vector<int> out;
+        int c = view->ActivePlaceholder();
+        for (int i = 0; i < 6; ++i) {
+            ColoringLevelSelectThumbnail* s = Slot(c, i);
+            out.push_back(s->gameObject()->activeSelf() ? std::stoi(s->Level()) : -1);
+        }
+        return out;
+    }
+    std::string Counter() { return view->m_pageText->text(); }
+    void SaveThumb(int level, int w, int h, platform::Color32 colour) {
+        platform::Texture2D t(w, h);
+        std::vector<platform::Color32> px(static_cast<size_t>(w * h), colour);
+        t.SetPixels32(px);
+        auto png = t.EncodeToPNG();
+        ASSERT_TRUE(platform::Files::WriteAllBytes(m_dir + "/data/thumb0_" + std::to_string(level) + ".png", png));
+    }
+
+    ColoringLevelSelectPages* view = nullptr;
+};
+
+TEST_F(LevelSelectPagesTest, OpensOnThePageOfThePictureChosenLast) {
+    struct Case {
+        int pictures, current;
+        const char* counter;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {10, -1, "1 / 2", {0, 1, 2, 3, 4, 5}},    // nothing chosen yet
+        {10, 7, "2 / 2", {6, 7, 8, 9, -1, -1}},   // the last page is short
+        {24, 23, "4 / 4", {18, 19, 20, 21, 22, 23}},
+        {6, 5, "1 / 1", {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pictures) + " pictures, current " + std::to_string(c.current));
+        OpenPages(c.pictures, c.current);
+        EXPECT_EQ(Counter(), c.counter);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(view->ActivePlaceholder(), 0);
+        EXPECT_FALSE(Find("Page2")->activeSelf());
+    }
+}
+
+TEST_F(LevelSelectPagesTest, PagesWrapBothWaysAndTheContainersTakeTurns) {
+    OpenPages(10, -1);
+    int turns = m_audio.Starts("levelpageselect");
+    Tap(Find("NextButton"));
+    EXPECT_EQ(Counter(), "2 / 2");
+    EXPECT_EQ(view->ActivePlaceholder(), 1);
+    EXPECT_TRUE(Find("Page2")->activeSelf());
+    EXPECT_FALSE(Find("Page1")->activeSelf());
+    EXPECT_EQ(Shown(), (std::vector<int>{6, 7, 8, 9, -1, -1}));
+    Tap(Find("NextButton"));  // past the last page: the first
+    EXPECT_EQ(Counter(), "1 / 2");
+    EXPECT_EQ(view->ActivePlaceholder(), 0);
+    EXPECT_TRUE(Find("Page1")->activeSelf());
+    Tap(Find("PrevButton"));  // before the first page: the last
+    EXPECT_EQ(Counter(), "2 / 2");
+    EXPECT_EQ(m_audio.Starts("levelpageselect"), turns + 3);
+    // The pressed button shrinks and springs back.
+    platform::GameObject* next = Find("NextButton");
+    platform::Input::PushPointer(0, platform::PointerAction::Down, Centre(next));
+    platform::Input::PushPointer(0, platform::PointerAction::Up, Centre(next));
+    m_runtime->Step(kFrame);
+    EXPECT_FLOAT_EQ(next->transform()->localScale().x, 0.9f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(next->transform()->localScale().x, 1);
+
+    OpenPages(6, -1);  // one page: both buttons redraw it
+    Tap(Find("NextButton"));
+    EXPECT_EQ(Counter(), "1 / 1");
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    Tap(Find("PrevButton"));
+    EXPECT_EQ(Counter(), "1 / 1");
+}
+
+TEST_F(LevelSelectPagesTest, ColouredPicturesShowTheirSavedThumbnailOverItsWholeTexture) {
+    SaveThumb(2, 210, 210, {230, 40, 40, 255});
+    SaveThumb(4, 300, 260, {40, 40, 230, 255});  // larger than the line-art thumbnail
+    ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/data/thumb0_3.png", "not a picture"));
+    platform::LogCapture log;
+    OpenPages(10, -1);
+    auto sprite = [&](int i) { return Slot(0, i)->m_image->sprite; };
+    ASSERT_TRUE(sprite(2) && sprite(2)->texture());
+    EXPECT_EQ(sprite(2)->rect(), (platform::Rect{0, 0, 210, 210}));
+    EXPECT_EQ(sprite(2)->texture()->GetPixel32(105, 105), (platform::Color32{230, 40, 40, 255}));
+    EXPECT_EQ(sprite(4)->rect(), (platform::Rect{0, 0, 300, 260}));
+    EXPECT_EQ(sprite(4)->pivot(), (platform::Vector2{0, 0}));
+    // Not coloured, or the file cannot be read: the book's own thumbnail.
+    auto builtIn = [&](int level) { return Coloring()->GetGameThumbSprite(std::to_string(level)); };
+    EXPECT_EQ(sprite(0), builtIn(0));
+    EXPECT_EQ(sprite(3), builtIn(3));
+    EXPECT_TRUE(log.Contains("thumb0_3.png"));
+
+    // Without the file the line art is back at the next redraw.
+    std::filesystem::remove(m_dir + "/data/thumb0_2.png");
+    Tap(Find("NextButton"));
+    Tap(Find("PrevButton"));
+    EXPECT_EQ(view->ActivePlaceholder(), 0);
+    EXPECT_EQ(sprite(2), builtIn(2));
+}
+
+TEST_F(LevelSelectPagesTest, TappingAPictureMakesItCurrentSavesAndOpensIt) {
+    OpenPages(10, 7);
+    auto* ptd = Persisters()->GetPersister<Quorvin::Pretend::PtdPersister>();
+    ptd->GetTemp().AddPair({"selectedbg", "beach"});
+    Open("Menu");
+    Open("LevelSelect");  // each visit forgets the background chosen in the pretend-play scene
+    std::string value;
+    EXPECT_FALSE(ptd->GetTemp().TryGetString("selectedbg", value));
+
+    view = Get<ColoringLevelSelectPages>("PagedView");
+    Coloring()->CurrentGroupIndex = 3;
+    Coloring()->RecordSelectedLevel();  // unsaved until the scene changes
+    int chimes = m_audio.Starts("levelselect");
+    Tap(Slot(0, 2)->gameObject());  // picture 9 of the second page
+    Run(0.1f);
+    EXPECT_EQ(SceneName(), "Game");
+    EXPECT_EQ(Coloring()->CurrentLevelIndex, 8);
+    EXPECT_EQ(Coloring()->CurrentGroupIndex, 0);
+    EXPECT_EQ(m_audio.Starts("levelselect"), chimes + 1);
+    EXPECT_NE(DataFile("coloring.txt").find(R"("SelectedLevels":["7"])"), std::string::npos) << DataFile("coloring.txt");
+}
+
+TEST_F(LevelSelectPagesTest, HomeGoesBackToTheMenu) {
+    OpenPages(10, -1);
+    int pops = m_audio.Starts("pop");
+    Tap(Find("Home"));
+    Run(0.1f);
+    EXPECT_EQ(SceneName(), "Menu");
+    EXPECT_EQ(m_audio.Starts("pop"), pops + 1);
+}
+
+}  // namespace
+}  // namespace launchtest
