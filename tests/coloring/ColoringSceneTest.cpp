@@ -1,0 +1,147 @@
+// The "Game" scene as shipped, driven through its components: palette pages
+// wrap and slide, look buttons map to looks and overlays, taps map to
+// texture pixels, and the reset pop-up's buttons act after their squeeze.
+#include <gtest/gtest.h>
+
+#include "audio/AudioTypes.h"
+#include "coloring/ColorPick.h"
+#include "coloring/ColoringLevel.h"
+#include "coloring/ColoringObject.h"
+#include "coloring/ColoringPickerController.h"
+#include "coloring/ColoringTypes.h"
+#include "coloring/ColoringUIController.h"
+#include "coloring/TexturePickerController.h"
+#include "core/CoreTypes.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PlatformTypes.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/TypeRegistry.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+
+namespace {
+
+using namespace Puddlefern::Coloring;
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() {
+        platform::RegisterPlatformTypes(registry);
+        Quorvin::Core::RegisterCoreTypes(registry);
+        Quorvin::Tween::RegisterTweenTypes(registry);
+        Quorvin::UI::RegisterUiTypes(registry);
+        Quorvin::Audio::RegisterAudioTypes(registry);
+        RegisterColoringTypes(registry);
+        runtime.SetRegistry(registry);
+        runtime.SetAssetsRoot(PF_ASSETS_DIR);
+        platform::Resources::SetAssetsRoot(PF_ASSETS_DIR);
+        runtime.SetScreenSize({540, 960});
+        EXPECT_TRUE(runtime.LoadBuildList());
+        EXPECT_TRUE(runtime.LoadSceneNow("Game"));
+        Frames(2);
+        platform::GameObject* hub = runtime.ActiveScene()->Find("Level");
+        level = hub->GetComponent<ColoringLevel>();
+        colors = hub->GetComponent<ColoringPickerController>();
+        looks = hub->GetComponent<TexturePickerController>();
+        ui = hub->GetComponent<ColoringUIController>();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60);
+    }
+
+    platform::LogCapture log;  // no engine here: the scene opens on its own
+    platform::TypeRegistry registry;
+    platform::Runtime runtime;
+    ColoringLevel* level = nullptr;
+    ColoringPickerController* colors = nullptr;
+    TexturePickerController* looks = nullptr;
+    ColoringUIController* ui = nullptr;
+};
+
+TEST_F(GameSceneTest, PagesWrapAndAPressDuringTheSlideIsIgnored) {
+    ASSERT_EQ(colors->pages().size(), 4u);
+    EXPECT_EQ(colors->maxColorAPage(), 12);
+    for (int expected : {1, 2, 3, 0}) {
+        colors->NextPage();
+        colors->NextPage();  // during the slide: ignored
+        Frames(10);
+        EXPECT_EQ(colors->selectedPage(), expected);
+        EXPECT_FALSE(colors->selectLock());
+        EXPECT_NEAR(colors->pages()[static_cast<size_t>(expected)]->anchoredPosition().x, 0, 0.01);
+    }
+    colors->PrevPage();
+    Frames(10);
+    EXPECT_EQ(colors->selectedPage(), 3);
+}
+
+TEST_F(GameSceneTest, SwatchesSelectOpaqueColoursAndTheMarkStaysOnItsPage) {
+    EXPECT_EQ(colors->selectedColorIndex(), 0) << "the first swatch is chosen at start";
+    colors->OnPickedColor("3");
+    const platform::Color c = level->GetSelectedColor();
+    EXPECT_NEAR(c.r, 0xA1 / 255.0f, 1e-4);
+    EXPECT_EQ(c.a, 1.0f);
+    EXPECT_TRUE(colors->swatches()[0][2]->m_selectedMark->activeSelf());
+    EXPECT_FALSE(colors->swatches()[0][0]->m_selectedMark->activeSelf());
+    colors->NextPage();
+    Frames(10);
+    colors->OnPickedColor("1");
+    EXPECT_FALSE(colors->swatches()[0][2]->m_selectedMark->activeSelf());
+    EXPECT_TRUE(colors->swatches()[1][0]->m_selectedMark->activeSelf());
+    colors->OnPickedColor("99");  // no such swatch: nothing changes
+    EXPECT_EQ(colors->selectedColorPage(), 1);
+    EXPECT_EQ(colors->selectedColorIndex(), 0);
+}
+
+TEST_F(GameSceneTest, LookButtonsNumberSolidGlitterPencilAndSetTheOverlays) {
+    struct Case {
+        int button;
+        TextureType look;
+        bool glitter, pencil;
+    };
+    const Case cases[] = {{1, TextureType::Glitter, true, false},
+                          {2, TextureType::Pencil, false, true},
+                          {0, TextureType::Solid, false, false}};
+    for (const auto& tc : cases) {
+        looks->SelectTexture(tc.button);
+        EXPECT_EQ(level->GetSelectedTexture(), tc.look);
+        EXPECT_EQ(looks->selectedTextureIndex(), tc.button);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(looks->m_texturePick[i]->activeSelf(), int(i) == tc.button);
+        for (const auto& page : colors->swatches())
+            for (const auto& swatch : page) {
+                EXPECT_EQ(swatch->m_glitterTexture->activeSelf(), tc.glitter);
+                EXPECT_EQ(swatch->m_pencilTexture->activeSelf(), tc.pencil);
+            }
+    }
+}
+
+TEST_F(GameSceneTest, TheCanvasCentreIsTheTexturesCentreAndResetWaitsForItsButton) {
+    ColoringObject* canvas = level->colorObject();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->texture()->width(), 1024);
+    canvas->OnTap(canvas->transform()->position());
+    ASSERT_EQ(canvas->undoController()->records().size(), 1u);
+    EXPECT_EQ(canvas->undoController()->records()[0]->m_colorStep.m_x, 512);
+    EXPECT_EQ(canvas->undoController()->records()[0]->m_colorStep.m_y, 512);
+
+    platform::Texture2D* before = canvas->texture();
+    ui->Delete();
+    EXPECT_FALSE(ui->m_popup->activeSelf()) << "the pop-up waits for the squeeze";
+    Frames(6);
+    EXPECT_TRUE(ui->m_popup->activeSelf());
+    ui->PressPopupNo();
+    Frames(6);
+    EXPECT_FALSE(ui->m_popup->activeSelf());
+    EXPECT_EQ(canvas->texture(), before) << "no reset";
+    ui->Delete();
+    Frames(6);
+    ui->PressPopupYes();
+    Frames(6);
+    EXPECT_NE(canvas->texture(), before) << "a fresh copy of the line art";
+    EXPECT_EQ(canvas->undoController()->records().size(), 1u) << "undo records survive a reset";
+}
+
+}  // namespace
