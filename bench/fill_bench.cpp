@@ -1,0 +1,360 @@
+// Flood fill and picture-save figures, each against a reference measured in
+// the same run: fills against one memcpy of the picture buffer (and the
+// breadth-first fill written plainly), saves against libpng at its defaults.
+// Prints medians over repeated runs; the picture is restored, untimed,
+// before each fill.
+#include "coloring/ColoringFill.h"
+
+#include "platform/Guid.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Texture2D.h"
+
+#include <malloc.h>
+#include <png.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <new>
+#include <queue>
+#include <random>
+#include <string>
+#include <vector>
+
+using Puddlefern::Coloring::ColoringFill;
+using Puddlefern::Coloring::TextureType;
+using platform::Color;
+using platform::Color32;
+using platform::Texture2D;
+
+// ---------------------------------------------------------------- heap watch
+
+// Live and peak bytes on the heap, so a fill's extra memory is measured
+// rather than taken from the fill's own account.
+static std::atomic<long long> g_live{0};
+static std::atomic<long long> g_peak{0};
+
+static void* Track(void* p) {
+    if (!p) throw std::bad_alloc();
+    long long now = g_live += static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+void* operator new(std::size_t n) { return Track(std::malloc(n ? n : 1)); }
+void* operator new[](std::size_t n) { return Track(std::malloc(n ? n : 1)); }
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    g_live -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+// ---------------------------------------------------------------- timing
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Median of `runs` timings of `work`, each after an untimed `prepare`.
+double MedianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        auto a = Clock::now();
+        work();
+        t.push_back(Ms(Clock::now() - a));
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Pushes the picture and everything else out of the caches: reads and
+// writes a buffer larger than the last-level cache.
+void EvictCaches() {
+    static std::vector<std::uint64_t> junk((std::size_t{96} << 20) / sizeof(std::uint64_t), 1);
+    std::uint64_t sum = 0;
+    for (auto& v : junk) sum += v++;
+    static volatile std::uint64_t sink;
+    sink = sum;
+}
+
+// A fill against one memcpy of the whole picture buffer, both starting from
+// cold caches (as a tap comes after frames of drawing, not after a copy of
+// the picture), measured in turn so that the machine's load hits both alike.
+// Medians of the fill, of the memcpy, and of their ratio pair by pair.
+struct Paired {
+    double fillMs, memcpyMs, ratio;
+};
+Paired TimeAgainstMemcpy(int runs, const Texture2D& picture, std::vector<std::uint8_t>& copy,
+                         const std::function<void()>& restore, const std::function<void()>& fill) {
+    std::vector<double> f, m, r;
+    for (int i = 0; i < runs; ++i) {
+        EvictCaches();
+        auto a = Clock::now();
+        std::memcpy(copy.data(), picture.RawData(), picture.RawSize());
+        m.push_back(Ms(Clock::now() - a));
+        restore();
+        EvictCaches();
+        auto b = Clock::now();
+        fill();
+        f.push_back(Ms(Clock::now() - b));
+        r.push_back(f.back() / m.back());
+    }
+    return {Median(f), Median(m), Median(r)};
+}
+
+// ---------------------------------------------------------------- pictures
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kInk{0, 0, 0, 255};
+
+Texture2D Blank(int size) {
+    Texture2D tex(size, size);
+    std::vector<Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size), kWhite);
+    tex.SetPixels32(px);
+    return tex;
+}
+
+// Paints a disc; `keepInk` leaves ink already there alone (fringes).
+void Disc(Texture2D& t, float cx, float cy, float r, Color32 c, bool keepInk = false) {
+    const int x0 = std::max(0, static_cast<int>(cx - r)), x1 = std::min(t.width() - 1, static_cast<int>(cx + r));
+    const int y0 = std::max(0, static_cast<int>(cy - r)), y1 = std::min(t.height() - 1, static_cast<int>(cy + r));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
+            if (dx * dx + dy * dy > r * r) continue;
+            if (keepInk && t.GetPixel32(x, y) == kInk) continue;
+            t.SetPixel32(x, y, c);
+        }
+}
+
+// A thick stroke with a one-pixel light-grey fringe, like anti-aliased ink.
+void Stroke(Texture2D& t, float x0, float y0, float x1, float y1, float width) {
+    const float len = std::hypot(x1 - x0, y1 - y0);
+    const int steps = std::max(1, static_cast<int>(len));
+    for (int i = 0; i <= steps; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(steps);
+        float x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f;
+        Disc(t, x, y, width / 2 + 1, {170, 170, 170, 255}, true);
+    }
+    for (int i = 0; i <= steps; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(steps);
+        Disc(t, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, width / 2, kInk);
+    }
+}
+
+void Ring(Texture2D& t, float cx, float cy, float r, float width) {
+    const int n = std::max(16, static_cast<int>(r));
+    for (int i = 0; i < n; ++i) {
+        float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+        float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(n);
+        Stroke(t, cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), width);
+    }
+}
+
+// Colouring-book line art: one plain disc (the small region), eight discs cut
+// into pieces, open strokes over the background (grass, rays) that make its
+// outline ragged. The background is the big region.
+struct LineArt {
+    Texture2D tex;
+    ColoringFill::Point big, small;
+};
+
+LineArt MakeLineArt(int size) {
+    const float s = static_cast<float>(size);
+    const float ink = std::max(2.0f, s / 400);
+    Texture2D t = Blank(size);
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<float> u(0, 1);
+    // Eight discs on a ring, each split by two chords.
+    for (int i = 0; i < 8; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / 8;
+        float cx = s / 2 + 0.33f * s * std::cos(a), cy = s / 2 + 0.33f * s * std::sin(a);
+        float r = 0.11f * s;
+        Ring(t, cx, cy, r, ink);
+        Stroke(t, cx - r, cy, cx + r, cy, ink);
+        Stroke(t, cx, cy - r, cx, cy + r * 0.5f, ink);
+    }
+    // The small region: a plain disc in the middle.
+    const float rs = std::sqrt(0.05f / 3.14159265f) * s;
+    Ring(t, s / 2, s / 2, rs + ink, ink);
+    // Open strokes over the background.
+    for (int i = 0; i < 120; ++i) {
+        float x = u(gen) * s, y = u(gen) * s;
+        float a = u(gen) * 6.2831853f, l = (0.01f + 0.04f * u(gen)) * s;
+        Stroke(t, x, y, x + l * std::cos(a), y + l * std::sin(a), ink * 0.6f);
+    }
+    return {std::move(t), {1, 1}, {size / 2, size / 2}};
+}
+
+// A perfect maze of 20-pixel cells with one-pixel walls: one region of long
+// corridors covering about 95% of the picture.
+LineArt MakeMaze(int size) {
+    const int cell = 20;
+    const int n = size / cell;
+    Texture2D t = Blank(size);
+    std::vector<std::uint8_t> seen(static_cast<size_t>(n * n), 0);
+    std::vector<std::uint8_t> openE(static_cast<size_t>(n * n), 0), openN(static_cast<size_t>(n * n), 0);
+    std::mt19937 gen(11);
+    std::vector<int> stack{0};
+    seen[0] = 1;
+    while (!stack.empty()) {
+        int c = stack.back();
+        int cx = c % n, cy = c / n;
+        int options[4], k = 0;
+        if (cx + 1 < n && !seen[static_cast<size_t>(c + 1)]) options[k++] = 0;
+        if (cx > 0 && !seen[static_cast<size_t>(c - 1)]) options[k++] = 1;
+        if (cy + 1 < n && !seen[static_cast<size_t>(c + n)]) options[k++] = 2;
+        if (cy > 0 && !seen[static_cast<size_t>(c - n)]) options[k++] = 3;
+        if (!k) {
+            stack.pop_back();
+            continue;
+        }
+        int d = options[gen() % static_cast<unsigned>(k)];
+        int next = d == 0 ? c + 1 : d == 1 ? c - 1 : d == 2 ? c + n : c - n;
+        if (d == 0) openE[static_cast<size_t>(c)] = 1;
+        if (d == 1) openE[static_cast<size_t>(next)] = 1;
+        if (d == 2) openN[static_cast<size_t>(c)] = 1;
+        if (d == 3) openN[static_cast<size_t>(next)] = 1;
+        seen[static_cast<size_t>(next)] = 1;
+        stack.push_back(next);
+    }
+    for (int cy = 0; cy < n; ++cy)
+        for (int cx = 0; cx < n; ++cx) {
+            int c = cy * n + cx;
+            int x0 = cx * cell, y0 = cy * cell;
+            for (int i = 0; i <= cell; ++i) {
+                if (!openE[static_cast<size_t>(c)] && x0 + cell < size && y0 + i < size) t.SetPixel32(x0 + cell, y0 + i, kInk);
+                if (!openN[static_cast<size_t>(c)] && y0 + cell < size && x0 + i < size) t.SetPixel32(x0 + i, y0 + cell, kInk);
+            }
+        }
+    return {std::move(t), {1, 1}, {1, 1}};
+}
+
+// ---------------------------------------------------------------- the plain fill
+
+// The breadth-first fill written plainly: a queue with room for every
+// pixel, a flag per pixel, float pixel access. The baseline for the speed-up.
+void PlainFill(Texture2D& tex, int sx, int sy, Color color, TextureType look) {
+    const int w = tex.width(), h = tex.height();
+    auto fillable = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        Color32 c = tex.GetPixel32(x, y);
+        return c.r > 102 || c.g > 102 || c.b > 102;
+    };
+    if (!fillable(sx, sy)) return;
+    platform::Random rng = platform::Random::NewSeededFromGuid();
+    float alpha = static_cast<float>(rng.Next(1, 5)) * 0.1f;
+    std::vector<ColoringFill::Point> queue;
+    queue.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    size_t head = 0;
+    queue.push_back({sx, sy});
+    std::vector<bool> visited(static_cast<size_t>(w) * static_cast<size_t>(h), false);
+    while (head < queue.size()) {
+        ColoringFill::Point p = queue[head++];
+        if (visited[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)]) continue;
+        Color c = color;
+        if (look == TextureType::Pencil) {
+            if (rng.Next(1, 100) > 89) alpha = static_cast<float>(rng.Next(1, 5)) * 0.1f;
+            c.a = alpha;
+        }
+        tex.SetPixel(p.x, p.y, c);
+        visited[static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)] = true;
+        const ColoringFill::Point next[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+        for (const auto& n : next)
+            if (fillable(n.x, n.y)) {
+                if (queue.size() == queue.capacity()) return;  // room for w x h entries, as guarded
+                queue.push_back(n);
+            }
+    }
+}
+
+long long RegionSize(const Texture2D& before, const Texture2D& after) {
+    long long n = 0;
+    for (size_t i = 0; i < before.RawSize(); i += 4) n += std::memcmp(before.RawData() + i, after.RawData() + i, 4) != 0;
+    return n;
+}
+
+void FillFigures() {
+    const Color paint(0.9f, 0.3f, 0.2f, 1);
+    std::printf("== Flood fill (medians; each fill against a memcpy of the picture buffer, both from cold caches)\n");
+    for (int size : {1024, 2048}) {
+        const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
+        std::vector<std::uint8_t> src(bytes, 1), dst(bytes, 0);
+        const int runs = size == 2048 ? 25 : 50;
+        const double memcpyMs = MedianMs(runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
+        std::printf("\n%dx%d  memcpy of the %zu MB picture with both buffers in cache: %.3f ms\n", size, size,
+                    bytes >> 20, memcpyMs);
+
+        LineArt art = MakeLineArt(size);
+        LineArt maze = MakeMaze(size);
+        struct Region {
+            const char* name;
+            const Texture2D* pristine;
+            ColoringFill::Point seed;
+        } regions[] = {{"big region", &art.tex, art.big}, {"5% region", &art.tex, art.small}, {"maze", &maze.tex, maze.big}};
+        for (const auto& r : regions) {
+            Texture2D work = *r.pristine;
+            ColoringFill fill;
+            fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid);
+            const long long pixels = RegionSize(*r.pristine, work);
+            std::printf("  %-10s %9lld px (%4.1f%%)\n", r.name, pixels,
+                        100.0 * static_cast<double>(pixels) / (static_cast<double>(size) * size));
+            auto restore = [&] { std::memcpy(work.RawData(), r.pristine->RawData(), bytes); };
+            struct Row {
+                const char* what;
+                std::function<void()> run;
+                double target;
+            } rows[] = {
+                {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 4},
+                {"solid (breadth-first)", [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0},
+                {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 16},
+                {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, 16},
+                {"plain breadth-first solid", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0},
+                {"plain breadth-first pencil", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0},
+            };
+            for (const auto& row : rows) {
+                const bool plain = std::strncmp(row.what, "plain", 5) == 0;
+                const Paired t = TimeAgainstMemcpy(plain ? 5 : runs, work, dst, restore, row.run);
+                // Extra heap during one more run: the peak above what was live before it.
+                restore();
+                g_peak = g_live.load();
+                const long long base = g_live.load();
+                row.run();
+                const long long extra = g_peak.load() - base;
+                const bool judged = row.target > 0 && r.name[0] == 'b' && size == 2048;
+                std::printf("    %-27s %8.3f ms  %6.2fx memcpy (%.3f ms; %5.1fx the cached one)%s  peak extra %7.1f KB (%.3f B/px)\n",
+                            row.what, t.fillMs, t.ratio, t.memcpyMs, t.fillMs / memcpyMs,
+                            judged ? (t.ratio <= row.target ? "  [target met]" : "  [TARGET MISSED]") : "",
+                            static_cast<double>(extra) / 1024.0,
+                            static_cast<double>(extra) / (static_cast<double>(size) * size));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    platform::Log::SetSink([](platform::LogLevel, const std::string&) {});
+    FillFigures();
+    return 0;
+}
