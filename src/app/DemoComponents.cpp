@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/QuorEngine.h"
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,6 +20,13 @@ void DemoCounter::Count() {
     ++m_count;
     if (auto* t = m_label.get()) t->SetText("Taps: " + std::to_string(m_count));
     platform::Log::Info("demo: tap " + std::to_string(m_count));
+    // Through the engine's sound effects, when the scene has an engine.
+    if (auto* engine = Quorvin::Core::QuorEngine::Instance())
+        if (auto* audio = engine->GetSystem<Quorvin::Audio::AudioSystem>())
+            if (auto* sfx = audio->GetManager<Quorvin::Audio::SfxManager>()) {
+                sfx->PlaySoundByName("pop");
+                platform::Log::Info("demo: pop");
+            }
 }
 
 void DemoPulse::Update(float dt) {

@@ -46,6 +46,7 @@ TEST(DemoScene, ScriptedTapAndDragGiveEventsInOrder) {
         << r.output;
     EXPECT_GE(std::count(events.begin(), events.end(), "Drag"), 5);
     EXPECT_EQ(r.Lines("demo: tap "), std::vector<std::string>{"1"});
+    EXPECT_EQ(r.Lines("demo: pop").size(), 1u) << "the button plays its sound through the engine's effects";
 }
 
 TEST(DemoScene, BadCommandLinesAndMissingAssetsExitCleanly) {
