@@ -1,0 +1,172 @@
+// The app from its first screen, headless through scripts: the privacy
+// prompt on the first launch only, a picture coloured from the level select
+// and found again (also after a restart), the grouped view's filter and
+// scroll, and the menu's toggles across scene changes. Coordinates are
+// window pixels from the top-left of the 540x960 window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "AppRun.h"
+#include "platform/Files.h"
+#include "platform/Texture2D.h"
+
+namespace {
+
+using e2e::RunApp;
+using e2e::TempDir;
+using platform::Color32;
+using platform::Texture2D;
+
+Texture2D Load(const std::string& path) {
+    Texture2D t(1, 1);
+    auto bytes = platform::Files::ReadAllBytes(path);
+    EXPECT_TRUE(bytes && t.LoadImage(*bytes)) << path;
+    return t;
+}
+Color32 At(const Texture2D& shot, int x, int yFromTop) { return shot.GetPixel32(x, shot.height() - 1 - yFromTop); }
+int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
+// Pixels of the window rectangle [x0, x1) x [y0, y1) that pass `test`.
+int Count(const Texture2D& shot, int x0, int y0, int x1, int y1, const std::function<bool(Color32)>& test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += test(At(shot, x, y));
+    return n;
+}
+bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
+// How much greener than grey a button looks, on average.
+int Greenness(const Texture2D& shot, int cx, int cy) {
+    long sum = 0;
+    int n = 0;
+    for (int y = cy - 40; y < cy + 40; ++y)
+        for (int x = cx - 40; x < cx + 40; ++x) {
+            Color32 c = At(shot, x, y);
+            sum += c.g - (c.r + c.b) / 2;
+            ++n;
+        }
+    return static_cast<int>(sum / n);
+}
+bool SameRegion(const Texture2D& a, const Texture2D& b, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!(At(a, x, y) == At(b, x, y))) return false;
+    return true;
+}
+
+class LaunchFlow : public ::testing::Test {
+protected:
+    void SetUp() override { dir = TempDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+    void AcceptPrivacyBeforehand() {
+        ASSERT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
+        ASSERT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
+    }
+    // Runs the app on the shipped assets with a script whose "@" stands for the test's folder.
+    e2e::RunResult Run(std::string script) {
+        for (auto at = script.find('@'); at != std::string::npos; at = script.find('@', at + dir.size()))
+            script.replace(at, 1, dir);
+        std::ofstream(dir + "/script.json") << script;
+        return RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--script", dir + "/script.json"},
+                      dir);
+    }
+    std::string dir;
+};
+
+// The menu's sound and music buttons.
+constexpr int kSound[] = {120, 845};
+constexpr int kMusic[] = {270, 845};
+
+TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
+    auto first = Run(R"([
+        {"wait": 0.5}, {"screenshot": "@/0-waiting.png"},
+        {"wait": 1.0}, {"screenshot": "@/1-shown.png"},
+        {"tap": [270, 623]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
+    ])");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("privacy policy data doesnt exist, create new"), std::string::npos);
+    // The sky in the corner: clear while waiting, dimmed under the prompt, clear again.
+    int clear = Brightness(At(Load(dir + "/0-waiting.png"), 20, 20));
+    EXPECT_LT(Brightness(At(Load(dir + "/1-shown.png"), 20, 20)), clear * 2 / 3);
+    EXPECT_EQ(Brightness(At(Load(dir + "/2-accepted.png"), 20, 20)), clear);
+    EXPECT_EQ(platform::Files::ReadAllText(dir + "/data/privacypolicy.txt").value_or(""), R"({"m_firstStart":false})");
+
+    auto second = Run(R"([{"wait": 2.0}, {"screenshot": "@/3-next-launch.png"}])");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(Brightness(At(Load(dir + "/3-next-launch.png"), 20, 20)), clear);
+}
+
+// In the grouped view: "Animals", then a fast drag to the grid's end, where
+// picture 3 (the fish) sits in the left column at (135, 540).
+constexpr const char* kToTheFish = R"(
+    {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8},
+    {"tap": [130, 175]}, {"wait": 0.5},
+    {"drag": {"from": [400, 800], "to": [400, 250], "seconds": 0.2}}, {"wait": 1.5})";
+constexpr int kFishThumb[] = {42, 447, 228, 633};  // the picture inside its frame
+
+TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
+    AcceptPrivacyBeforehand();
+    auto r = Run(std::string("[") + kToTheFish + R"(,
+        {"screenshot": "@/0-before.png"},
+        {"tap": [135, 540]}, {"wait": 1.0},
+        {"tap": [270, 370]}, {"wait": 0.2}, {"tap": [330, 300]}, {"wait": 0.2},
+        {"tap": [60, 50]}, {"wait": 1.5}, {"screenshot": "@/1-back.png"}
+    ])");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/texture0_2.png")) << "picture 3 was opened and saved";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/thumb0_2.png"));
+    const auto& [x0, y0, x1, y1] = kFishThumb;
+    EXPECT_EQ(Count(Load(dir + "/0-before.png"), x0, y0, x1, y1, IsRed), 0);
+    int red = Count(Load(dir + "/1-back.png"), x0, y0, x1, y1, IsRed);
+    EXPECT_GT(red, 800) << "the fish's thumbnail shows the colour";
+
+    // A new run finds the picture as it was left.
+    auto again = Run(std::string("[") + kToTheFish + R"(, {"screenshot": "@/2-restarted.png"}])");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NEAR(Count(Load(dir + "/2-restarted.png"), x0, y0, x1, y1, IsRed), red, red / 20);
+}
+
+TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
+    AcceptPrivacyBeforehand();
+    auto r = Run(R"([
+        {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/0-all.png"},
+        {"tap": [270, 175]}, {"wait": 0.5}, {"screenshot": "@/1-vehicles.png"},
+        {"drag": {"from": [400, 800], "to": [400, 500], "seconds": 0.3}}, {"wait": 1.5}, {"screenshot": "@/2-dragged.png"},
+        {"tap": [30, 175]}, {"wait": 0.5}, {"screenshot": "@/3-all-again.png"}
+    ])");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Texture2D all = Load(dir + "/0-all.png"), vehicles = Load(dir + "/1-vehicles.png");
+    Texture2D dragged = Load(dir + "/2-dragged.png"), again = Load(dir + "/3-all-again.png");
+    // The grid (below the title bar) changes with the title and comes back with "All".
+    EXPECT_FALSE(SameRegion(all, vehicles, 0, 240, 540, 960));
+    EXPECT_TRUE(SameRegion(all, again, 0, 240, 540, 960));
+    // The drag scrolled the grid and opened nothing: still the level select, no picture saved.
+    EXPECT_FALSE(SameRegion(vehicles, dragged, 0, 240, 540, 960));
+    EXPECT_TRUE(SameRegion(vehicles, dragged, 0, 0, 540, 120)) << "the level select's header";
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/texture0_6.png"));
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/data"))
+        EXPECT_EQ(e.path().filename().string().rfind("texture", 0), std::string::npos) << e.path();
+}
+
+TEST_F(LaunchFlow, TheMenuTogglesSwitchMusicAndEffectsAndHoldAcrossScenes) {
+    AcceptPrivacyBeforehand();
+    auto r = Run(R"([
+        {"wait": 0.3}, {"screenshot": "@/0-on.png"},
+        {"tap": [120, 845]}, {"tap": [270, 845]}, {"wait": 0.2}, {"screenshot": "@/1-off.png"},
+        {"tap": [270, 510]}, {"wait": 0.8},
+        {"tap": [70, 70]}, {"wait": 0.3}, {"tap": [190, 535]}, {"wait": 0.8}, {"screenshot": "@/2-back.png"}
+    ])");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.Lines("sound effects "), std::vector<std::string>{"off"});
+    EXPECT_EQ(r.Lines("music "), std::vector<std::string>{"off"});
+    // The menu's music started at launch and again on coming back; the level select's in between.
+    EXPECT_EQ(r.Lines("music: "), (std::vector<std::string>{"bg_kids_menu", "bg_kids_gameplay", "bg_kids_menu"}));
+    Texture2D on = Load(dir + "/0-on.png"), off = Load(dir + "/1-off.png"), back = Load(dir + "/2-back.png");
+    for (const int* b : {kSound, kMusic}) {
+        EXPECT_GT(Greenness(on, b[0], b[1]), 20);
+        EXPECT_LT(Greenness(off, b[0], b[1]), 5);
+        EXPECT_LT(Greenness(back, b[0], b[1]), 5) << "the off faces are shown again";
+    }
+}
+
+}  // namespace
