@@ -169,4 +169,35 @@ TEST_F(LaunchFlow, TheMenuTogglesSwitchMusicAndEffectsAndHoldAcrossScenes) {
     }
 }
 
+TEST_F(LaunchFlow, TheBuildListCanShipThePagedViewInstead) {
+    // The shipped assets, with the level select read from LevelSelectPages.json.
+    namespace fs = std::filesystem;
+    const std::string assets = dir + "/assets";
+    fs::create_directories(assets + "/scenes");
+    fs::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/resources", assets + "/resources");
+    fs::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates", assets + "/templates");
+    for (const auto& e : fs::directory_iterator(std::string(PF_ASSETS_DIR) + "/scenes"))
+        if (e.path().filename() != "build.json") fs::create_symlink(e.path(), assets + "/scenes/" + e.path().filename().string());
+    auto list = platform::Files::ReadAllText(std::string(PF_ASSETS_DIR) + "/scenes/build.json");
+    ASSERT_TRUE(list);
+    auto at = list->find("\"LevelSelect.json\"");
+    ASSERT_NE(at, std::string::npos);
+    list->replace(at, 18, "\"LevelSelectPages.json\"");
+    ASSERT_TRUE(platform::Files::WriteAllText(assets + "/scenes/build.json", *list));
+    AcceptPrivacyBeforehand();
+
+    // Play, the next page, its first picture (7, the car); colour its background and go home.
+    std::ofstream(dir + "/script.json") << R"([
+        {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8},
+        {"tap": [435, 875]}, {"wait": 0.3}, {"tap": [142, 235]}, {"wait": 1.0},
+        {"tap": [60, 170]}, {"wait": 0.2}, {"tap": [60, 50]}, {"wait": 1.0},
+        {"screenshot": ")" << dir << R"(/back.png"}
+    ])";
+    auto r = RunApp({"--headless", "--assets", assets, "--data-dir", dir + "/data", "--script", dir + "/script.json"}, dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(dir + "/data/thumb0_6.png")) << r.output;
+    // Back on the car's page, its slot shows the red background.
+    EXPECT_GT(Count(Load(dir + "/back.png"), 50, 142, 235, 328, IsRed), 5000);
+}
+
 }  // namespace
