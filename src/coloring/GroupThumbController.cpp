@@ -37,7 +37,10 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
     const int gameIndex = controller.GetCurrentGameIndex();
     for (int i = 0; i < totalLevel; ++i) {
         platform::GameObject* obj = i == 0 ? tmpl : platform::Runtime::Current().Instantiate(tmpl, strip);
-        if (!obj) continue;
+        if (!obj) {
+            m_thumbs.emplace_back(nullptr);  // keeps the list indexed by picture
+            continue;
+        }
         obj->SetName("Thumb" + std::to_string(i));
         obj->SetActive(false);
         GroupThumb* thumb = obj->GetComponent<GroupThumb>();
@@ -91,6 +94,7 @@ void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
     float y = 0;
     int n = 0;
     for (int p : m_order) {
+        if (p - 1 >= static_cast<int>(m_thumbs.size())) continue;
         GroupThumb* thumb = m_thumbs[p - 1].get();
         if (!thumb) continue;
         if (selectedTitle == 0 || IsLevelInGroup(p, selectedTitle - 1)) {
