@@ -4,7 +4,9 @@
 // Prints medians over repeated runs; the picture is restored, untimed,
 // before each fill.
 #include "coloring/ColoringFill.h"
+#include "coloring/ColoringSaveTexture.h"
 
+#include "platform/Files.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <queue>
@@ -88,12 +91,12 @@ double Median(std::vector<double> v) {
 
 // Pushes the picture and everything else out of the caches: reads and
 // writes a buffer larger than the last-level cache.
+volatile std::uint64_t g_evictSink;
 void EvictCaches() {
     static std::vector<std::uint64_t> junk((std::size_t{96} << 20) / sizeof(std::uint64_t), 1);
     std::uint64_t sum = 0;
     for (auto& v : junk) sum += v++;
-    static volatile std::uint64_t sink;
-    sink = sum;
+    g_evictSink = sum;
 }
 
 // A fill against one memcpy of the whole picture buffer, both starting from
@@ -351,10 +354,107 @@ void FillFigures() {
     }
 }
 
+// ---------------------------------------------------------------- saving
+
+// libpng with everything left at its defaults (zlib level 6, filters chosen
+// per row), into memory: the reference for the save figures.
+std::vector<std::uint8_t> LibpngDefault(const Texture2D& tex) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* o = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(tex.width()), static_cast<png_uint_32>(tex.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(tex.width()) * 4;
+    for (int y = tex.height() - 1; y >= 0; --y)  // PNG rows top first
+        png_write_row(png, tex.RawData() + rowBytes * static_cast<std::size_t>(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// A shipped picture scaled up to 2048 (anti-aliased edges and all) with its
+// regions coloured as a child might: mostly solid, some pencil and glitter.
+// Falls back to the generated line art when the assets are not at hand.
+Texture2D ColouredPicture() {
+    const std::string assets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+    auto bytes = platform::Files::ReadAllBytes(assets + "/resources/Coloring/Book1/1.png");
+    Texture2D art(1, 1);
+    Texture2D picture(2048, 2048);
+    if (bytes && art.LoadImage(*bytes)) {
+        art.wrapMode = platform::TextureWrapMode::Clamp;
+        std::vector<Color32> px(2048 * 2048);
+        for (int y = 0; y < 2048; ++y)
+            for (int x = 0; x < 2048; ++x)
+                px[static_cast<size_t>(y) * 2048 + static_cast<size_t>(x)] =
+                    art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048).ToColor32();
+        picture.SetPixels32(px);
+    } else {
+        std::printf("  (shipped picture not found under %s; using the generated line art)\n", assets.c_str());
+        picture = MakeLineArt(2048).tex;
+    }
+    const Texture2D blank = picture;
+    std::mt19937 gen(3);
+    ColoringFill fill;
+    for (int y = 16; y < 2048; y += 32)
+        for (int x = 16; x < 2048; x += 32) {
+            // Only regions not coloured yet: the pixel still has its line-art value.
+            if (picture.GetPixel32(x, y) != blank.GetPixel32(x, y) || !ColoringFill::IsFillable(picture, x, y)) continue;
+            const Color c(std::uniform_real_distribution<float>(0.45f, 1)(gen), std::uniform_real_distribution<float>(0.45f, 1)(gen),
+                          std::uniform_real_distribution<float>(0.45f, 1)(gen), 1);
+            const unsigned look = gen() % 10;
+            fill.Fill(picture, x, y, c, look < 6 ? TextureType::Solid : look < 8 ? TextureType::Pencil : TextureType::Glitter);
+        }
+    return picture;
+}
+
+void SaveFigures() {
+    std::printf("\n== Saving a coloured 2048x2048 picture (medians)\n");
+    const std::string dir = (std::filesystem::temp_directory_path() / "pf-fill-bench").string();
+    std::filesystem::create_directories(dir);
+    platform::Files::SetPersistentDataPath(dir);
+    const Texture2D picture = ColouredPicture();
+    Puddlefern::Coloring::ColoringSaveTexture saver;
+
+    std::size_t refSize = 0, picSize = 0, thumbSize = 0;
+    const double ref = MedianMs(7, [] {}, [&] { refSize = LibpngDefault(picture).size(); });
+    const double save = MedianMs(7, [] {}, [&] {
+        if (!saver.SaveTextureToFile(picture, "0", "0")) std::printf("  save failed\n");
+    });
+    picSize = std::filesystem::file_size(dir + "/texture0_0.png");
+    thumbSize = std::filesystem::file_size(dir + "/thumb0_0.png");
+    const double encode = MedianMs(7, [] {}, [&] { (void)saver.EncodePicture(picture); });
+    const double thumb = MedianMs(7, [] {}, [&] { (void)Puddlefern::Coloring::ColoringSaveTexture::MakeThumbnail(picture); });
+
+    std::printf("  libpng, default settings, picture into memory: %8.2f ms, %8zu bytes\n", ref, refSize);
+    std::printf("  SaveTextureToFile, picture + thumbnail, both written to disk: %8.2f ms = %.3fx libpng%s\n", save,
+                save / ref, save / ref <= 0.2 ? "  [target met]" : "  [TARGET MISSED]");
+    std::printf("    of which: picture encode %.2f ms, thumbnail sampling %.2f ms\n", encode, thumb);
+    std::printf("  picture file %zu bytes = %.3fx libpng's%s; thumbnail file %zu bytes\n", picSize,
+                static_cast<double>(picSize) / static_cast<double>(refSize),
+                static_cast<double>(picSize) <= 1.35 * static_cast<double>(refSize) ? "  [target met]" : "  [TARGET MISSED]",
+                thumbSize);
+    platform::Files::SetPersistentDataPath("");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
 int main() {
     platform::Log::SetSink([](platform::LogLevel, const std::string&) {});
     FillFigures();
+    SaveFigures();
     return 0;
 }

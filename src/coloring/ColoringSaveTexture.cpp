@@ -30,12 +30,20 @@ Texture2D ColoringSaveTexture::MakeThumbnail(const Texture2D& source) {
     return thumb;
 }
 
+// zlib's fastest level without row filters: a coloured 2048 x 2048 picture
+// encodes in about an eighth of libpng's default time at about the same size
+// (bench/fill_bench.cpp), as flat colour compresses well unfiltered and the
+// textured looks' noisy alpha gains little from filters.
+std::vector<std::uint8_t> ColoringSaveTexture::EncodePicture(const Texture2D& texture) {
+    return texture.EncodeToPNG(1);
+}
+
 bool ColoringSaveTexture::SaveTextureToFile(const Texture2D& texture, const std::string& gameIndex,
                                             const std::string& level) {
-    std::vector<std::uint8_t> png = texture.EncodeToPNG();
+    std::vector<std::uint8_t> png = EncodePicture(texture);
     if (png.empty()) return false;
     if (!Files::WriteAllBytes(FilePath("texture", gameIndex, level), png)) return false;
-    std::vector<std::uint8_t> thumb = MakeThumbnail(texture).EncodeToPNG();
+    std::vector<std::uint8_t> thumb = EncodePicture(MakeThumbnail(texture));
     if (thumb.empty()) return false;
     return Files::WriteAllBytes(FilePath("thumb", gameIndex, level), thumb);
 }

@@ -3,8 +3,10 @@
 // ("thumb<game>_<level>.png"), written atomically, and read back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Texture2D.h"
 
@@ -26,6 +28,8 @@ public:
     static void CopyTexture(const platform::Texture2D& source, platform::Texture2D& target);
     // The 210x210 thumbnail of a picture, sampled bilinearly.
     static platform::Texture2D MakeThumbnail(const platform::Texture2D& source);
+    // The PNG bytes a picture or thumbnail is stored as; empty (logged) on failure.
+    static std::vector<std::uint8_t> EncodePicture(const platform::Texture2D& texture);
 
     static std::string FilePath(const std::string& filePrefix, const std::string& gameIndex, const std::string& level);
 };
