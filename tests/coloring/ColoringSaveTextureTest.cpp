@@ -1,7 +1,12 @@
 // Picture files: names, a lossless round trip, the 210 x 210 thumbnail
 // sampled bilinearly (also from pictures that are not square), failed
-// writes, files that cannot be pictures, and copying into a larger texture.
+// writes, files that cannot be pictures, a saved picture of the wrong size,
+// and copying into a larger texture.
 #include "coloring/ColoringSaveTexture.h"
+
+#include "coloring/ColoringObject.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -158,6 +163,34 @@ TEST_F(ColoringSaveTextureTest, FilesThatAreNotPicturesLoadAsNothingWithALogLine
         EXPECT_EQ(saver.LoadTexture("0", "9", "texture"), nullptr);
         EXPECT_GE(log.ErrorCount(), 1);
     }
+}
+
+TEST_F(ColoringSaveTextureTest, ACanvasOpensItsSavedPictureOnlyWhenItHasTheLineArtsSize) {
+    auto art = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) art->SetPixel32(x, y, x == 4 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255});
+    auto sprite = platform::Sprite::Create(art, {0, 0, 8, 8}, {0, 0});
+    auto open = [&](const std::string& level) {
+        auto go = std::make_unique<platform::GameObject>("Canvas");
+        go->AddComponent<Puddlefern::Coloring::ColoringObject>()->InitObject(nullptr, nullptr, sprite, "0", level);
+        return go;
+    };
+
+    // From a picture of another size every tap would land on the wrong pixel.
+    ASSERT_TRUE(saver.SaveTextureToFile(Noise(6, 6, 7), "0", "4"));
+    platform::LogCapture log;
+    auto canvas = open("4");
+    const Texture2D* shown = canvas->GetComponent<Puddlefern::Coloring::ColoringObject>()->texture();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(SameBytes(*shown, *art)) << "the line art instead";
+    EXPECT_TRUE(log.Contains("not the line art's size"));
+
+    const Texture2D right = Noise(8, 8, 8);
+    ASSERT_TRUE(saver.SaveTextureToFile(right, "0", "5"));
+    log.Clear();
+    canvas = open("5");
+    EXPECT_TRUE(SameBytes(*canvas->GetComponent<Puddlefern::Coloring::ColoringObject>()->texture(), right));
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(ColoringSaveTextureTest, CopyingFillsTheSamePlacesOfALargerTargetOnly) {
