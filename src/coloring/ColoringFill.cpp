@@ -46,13 +46,12 @@ bool LightBytes(const std::uint8_t* p) {
 
 // ---------------------------------------------------------------- candidate bits
 
-// One bit per pixel, set while the pixel is fillable and not yet reached.
-// Bit column c holds pixel x = c - 1 and bit row r holds pixel row y = r - 1:
-// a frame of zero bits all round (column 0, the spare bits past the last
-// pixel, rows 0 and h + 1) lets the walks look at every neighbour without a
-// bounds check and ends every run inside its row. Pixel rows are classified
-// the first time a walk comes near them, so a small region costs only the
-// rows it touches.
+// The span walk's map: one bit per pixel, set while the pixel is fillable and
+// not yet reached. Bit column c holds pixel x = c - 1 and bit row r holds
+// pixel row y = r - 1: a frame of zero bits all round (column 0, the spare
+// bits past the last pixel, rows 0 and h + 1) ends every run inside its row
+// without a bounds check. Rows are classified the first time the walk looks
+// at them, so a small region costs only the rows it touches.
 class CandidateBits {
 public:
     explicit CandidateBits(const Texture2D& tex)
@@ -66,21 +65,12 @@ public:
     }
 
     std::size_t Bytes() const { return m_bits.size() * sizeof(std::uint64_t) + m_ready.size(); }
-    int Words() const { return m_words; }
 
     // Bit row r (pixel row r - 1), classified on first use.
     std::uint64_t* Row(int r) {
         if (!m_ready[static_cast<std::size_t>(r)]) Classify(r);
         return RowUnchecked(r);
     }
-    std::uint64_t* RowUnchecked(int r) {
-        return m_bits.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(m_words);
-    }
-    bool Ready(int r) const { return m_ready[static_cast<std::size_t>(r)] != 0; }
-    void Classify(int r);
-
-    static bool Test(const std::uint64_t* row, int c) { return (row[c >> 6] >> (c & 63)) & 1u; }
-    static void Clear(std::uint64_t* row, int c) { row[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
 
     // The first set bit in [from, to], or -1.
     static int NextSet(const std::uint64_t* row, int from, int to) {
@@ -124,6 +114,11 @@ public:
     }
 
 private:
+    std::uint64_t* RowUnchecked(int r) {
+        return m_bits.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(m_words);
+    }
+    void Classify(int r);
+
     const Texture2D& m_tex;
     int m_w, m_h, m_words;
     std::vector<std::uint64_t> m_bits;
