@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -383,6 +384,7 @@ std::vector<int> StripAlphas(ColoringFill& fill, int n, Color color, TextureType
 }
 
 TEST_F(ColoringFillTest, PencilKeepsOneAlphaFrom0_1To0_4ForRunsOfAboutTenPixels) {
+    Guid::SetTestSeed(7);  // the bounds below are six standard deviations wide; a fixed seed keeps them still
     const int n = Texture2D::kMaxDimension;
     std::vector<int> alphas = StripAlphas(fill, n, Color(0.2f, 0.6f, 0.8f, 1), TextureType::Pencil);
     std::set<int> seen(alphas.begin(), alphas.end());
@@ -395,6 +397,7 @@ TEST_F(ColoringFillTest, PencilKeepsOneAlphaFrom0_1To0_4ForRunsOfAboutTenPixels)
 }
 
 TEST_F(ColoringFillTest, GlitterKeepsTheColoursAlphaOnAboutNinePixelsInTen) {
+    Guid::SetTestSeed(8);
     const int n = Texture2D::kMaxDimension;
     std::vector<int> alphas = StripAlphas(fill, n, Color(0.2f, 0.6f, 0.8f, 0.8f), TextureType::Glitter);
     int own = 0;
