@@ -43,15 +43,13 @@ void Visit(GameObject* g, GraphicVisit state, const std::function<void(const Gra
     bool masks = false;
     for (auto* m : g->GetComponents<Mask>())
         if (m->enabled()) masks = true;
+    bool show = true;
+    for (auto* m : g->GetComponents<Mask>())
+        if (m->enabled() && !m->showMaskGraphic) show = false;
     for (auto* gr : g->GetComponents<Graphic>()) {
         if (!gr->enabled()) continue;
-        if (masks) {
-            bool show = true;
-            for (auto* m : g->GetComponents<Mask>())
-                if (m->enabled() && !m->showMaskGraphic) show = false;
-            if (!show) continue;
-        }
         own.graphic = gr;
+        own.drawn = show;
         fn(own);
     }
     if (masks) {

@@ -19,6 +19,7 @@ struct GraphicVisit {
     bool clipped = false;
     Rect clip;            // screen rectangle of the enabled masks above
     int sortingOrder = 0;
+    bool drawn = true;    // false for a mask's hidden graphic, which still catches pointers
 };
 
 // Calls `fn` for each active, enabled graphic in drawing order.

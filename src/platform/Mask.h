@@ -1,6 +1,6 @@
 // Mask: clips the drawing and the hit testing of everything below it to its
 // own rectangle while enabled. Its own graphic is drawn only when
-// showMaskGraphic is set.
+// showMaskGraphic is set, but it catches pointers either way.
 #pragma once
 
 #include "platform/Component.h"

@@ -24,6 +24,7 @@ DrawList UiRenderer::Build() const {
     DrawList list;
     list.clearColor = clearColor;
     ForEachGraphicInDrawOrder(m_runtime, [&](const GraphicVisit& v) {
+        if (!v.drawn) return;
         Runtime::Guard("draw", v.graphic, [&] { v.graphic->Populate(list, v.alpha, v.clipped, v.clip); });
     });
     // Fully transparent quads draw nothing.

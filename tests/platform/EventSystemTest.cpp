@@ -185,6 +185,11 @@ TEST_F(EventSystemTest, HitTestFindsTheTopmostTargetAndRespectsGroupsAndMasks) {
     EXPECT_EQ(events.Raycast({620, 800}), nullptr);
     window->GetComponent<Mask>()->SetEnabled(false);
     EXPECT_EQ(events.Raycast({620, 800}), wide);
+
+    // A mask that hides its own graphic still catches pointers with it.
+    GameObject* strip = Box("Strip", canvas, {-300, -300}, 100);
+    strip->AddComponent<Mask>()->showMaskGraphic = false;
+    EXPECT_EQ(events.Raycast({200, 200}), strip);
 }
 
 TEST_F(EventSystemTest, RotatedAndScaledTargetsAreHitInTheirOwnShape) {
