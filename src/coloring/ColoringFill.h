@@ -42,7 +42,8 @@ public:
     // Pencil and glitter draw their alphas pixel by pixel in breadth-first
     // order (right, left, up, down neighbours), so runs of one pencil alpha
     // follow that order. Solid writes one value everywhere and uses a faster
-    // span walk that reaches exactly the same pixels.
+    // span walk that reaches exactly the same pixels. Scratch memory: about
+    // one byte per pixel for the breadth-first walk, one bit for the span walk.
     void Fill(platform::Texture2D& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
     // The breadth-first walk for any look, solid included; Fill uses it for
@@ -50,8 +51,8 @@ public:
     void FillBreadthFirst(platform::Texture2D& texture, int x, int y, platform::Color color,
                           TextureType colorTexture);
 
-    // Bytes of scratch memory the last fill held at its peak (visited bits,
-    // queue or span stack), for the benchmark.
+    // Bytes of scratch memory the last fill held at its peak (its map of the
+    // picture and its queue or span stack), for tests and the benchmark.
     std::size_t LastScratchBytes() const { return m_lastScratchBytes; }
 
 private:
