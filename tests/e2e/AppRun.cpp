@@ -1,5 +1,7 @@
 #include "AppRun.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -27,6 +30,18 @@ std::string TempDir(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
+}
+
+platform::Texture2D LoadPng(const std::string& path) {
+    platform::Texture2D t(1, 1);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(!bytes.empty() && t.LoadImage(bytes)) << path;
+    return t;
+}
+
+platform::Color32 PixelFromTop(const platform::Texture2D& shot, int x, int yFromTop) {
+    return shot.GetPixel32(x, shot.height() - 1 - yFromTop);
 }
 
 RunResult RunApp(const std::vector<std::string>& args, const std::string& workDir) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
+#include "platform/Texture2D.h"
+
 namespace e2e {
 
 struct RunResult {
@@ -18,5 +21,10 @@ RunResult RunApp(const std::vector<std::string>& args, const std::string& workDi
 
 // A fresh empty folder under the system's temporary folder.
 std::string TempDir(const std::string& name);
+
+// A PNG file (a screenshot, a saved picture) as a texture; a failed load fails the test.
+platform::Texture2D LoadPng(const std::string& path);
+// A screenshot pixel by window coordinates, counted from the top-left as in the script.
+platform::Color32 PixelFromTop(const platform::Texture2D& shot, int x, int yFromTop);
 
 }  // namespace e2e

@@ -13,18 +13,10 @@ namespace {
 
 using e2e::RunApp;
 using e2e::TempDir;
+using e2e::LoadPng;
+using e2e::PixelFromTop;
 using platform::Color32;
 using platform::Texture2D;
-
-Texture2D Load(const std::string& path) {
-    Texture2D t(1, 1);
-    auto bytes = platform::Files::ReadAllBytes(path);
-    EXPECT_TRUE(bytes && t.LoadImage(*bytes)) << path;
-    return t;
-}
-
-// A screenshot pixel by window coordinates (from the top-left).
-Color32 At(const Texture2D& shot, int x, int yFromTop) { return shot.GetPixel32(x, shot.height() - 1 - yFromTop); }
 
 bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
 bool IsWhite(Color32 c) { return c.r > 240 && c.g > 240 && c.b > 240; }
@@ -33,7 +25,7 @@ int DarkPixels(const Texture2D& shot) {
     int n = 0;
     for (int y = 160; y < 600; ++y)  // the picture's area on a 540x960 window
         for (int x = 50; x < 490; ++x) {
-            Color32 c = At(shot, x, y);
+            Color32 c = PixelFromTop(shot, x, y);
             if (c.r < 80 && c.g < 80 && c.b < 80) ++n;
         }
     return n;
@@ -59,17 +51,17 @@ TEST(ColoringScreen, TapUndoPinchAndHomeThroughTheRealApp) {
                     dir);
     ASSERT_EQ(r.status, 0) << r.output;
 
-    EXPECT_TRUE(IsWhite(At(Load(dir + "/0-start.png"), 270, 470)));
-    EXPECT_TRUE(IsRed(At(Load(dir + "/1-filled.png"), 270, 470)));
-    EXPECT_TRUE(IsWhite(At(Load(dir + "/2-undone.png"), 270, 470)));
-    EXPECT_GT(DarkPixels(Load(dir + "/3-zoomed.png")), DarkPixels(Load(dir + "/0-start.png")) * 3 / 2)
+    EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/0-start.png"), 270, 470)));
+    EXPECT_TRUE(IsRed(PixelFromTop(LoadPng(dir + "/1-filled.png"), 270, 470)));
+    EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/2-undone.png"), 270, 470)));
+    EXPECT_GT(DarkPixels(LoadPng(dir + "/3-zoomed.png")), DarkPixels(LoadPng(dir + "/0-start.png")) * 3 / 2)
         << "zoomed lines are thicker";
 
     // "Home" saved the picture and its thumbnail before asking for the level select.
-    Texture2D picture = Load(dir + "/data/texture0_0.png");
+    Texture2D picture = LoadPng(dir + "/data/texture0_0.png");
     ASSERT_EQ(picture.width(), 1024);
     EXPECT_TRUE(IsRed(picture.GetPixel32(512, 312)));
-    Texture2D thumb = Load(dir + "/data/thumb0_0.png");
+    Texture2D thumb = LoadPng(dir + "/data/thumb0_0.png");
     ASSERT_EQ(thumb.width(), 210);
     EXPECT_TRUE(IsRed(thumb.GetPixel32(105, 64)));
 }
@@ -87,7 +79,7 @@ TEST(ColoringScreen, ASavedPictureOfTheWrongSizeFallsBackToTheLineArt) {
                         dir);
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("texture0_" + std::string(picture) + ".png"), std::string::npos) << r.output;
-        EXPECT_TRUE(IsWhite(At(Load(dir + "/shot.png"), 270, 470))) << "the line art shows, not the broken file";
+        EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/shot.png"), 270, 470))) << "the line art shows, not the broken file";
     }
 }
 

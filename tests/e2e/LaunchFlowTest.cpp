@@ -17,22 +17,17 @@ namespace {
 
 using e2e::RunApp;
 using e2e::TempDir;
+using e2e::LoadPng;
+using e2e::PixelFromTop;
 using platform::Color32;
 using platform::Texture2D;
 
-Texture2D Load(const std::string& path) {
-    Texture2D t(1, 1);
-    auto bytes = platform::Files::ReadAllBytes(path);
-    EXPECT_TRUE(bytes && t.LoadImage(*bytes)) << path;
-    return t;
-}
-Color32 At(const Texture2D& shot, int x, int yFromTop) { return shot.GetPixel32(x, shot.height() - 1 - yFromTop); }
 int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
 // Pixels of the window rectangle [x0, x1) x [y0, y1) that pass `test`.
 int Count(const Texture2D& shot, int x0, int y0, int x1, int y1, const std::function<bool(Color32)>& test) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += test(At(shot, x, y));
+        for (int x = x0; x < x1; ++x) n += test(PixelFromTop(shot, x, y));
     return n;
 }
 bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
@@ -42,7 +37,7 @@ int Greenness(const Texture2D& shot, int cx, int cy) {
     int n = 0;
     for (int y = cy - 40; y < cy + 40; ++y)
         for (int x = cx - 40; x < cx + 40; ++x) {
-            Color32 c = At(shot, x, y);
+            Color32 c = PixelFromTop(shot, x, y);
             sum += c.g - (c.r + c.b) / 2;
             ++n;
         }
@@ -51,7 +46,7 @@ int Greenness(const Texture2D& shot, int cx, int cy) {
 bool SameRegion(const Texture2D& a, const Texture2D& b, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (!(At(a, x, y) == At(b, x, y))) return false;
+            if (!(PixelFromTop(a, x, y) == PixelFromTop(b, x, y))) return false;
     return true;
 }
 
@@ -86,14 +81,14 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("privacy policy data doesnt exist, create new"), std::string::npos);
     // The sky in the corner: clear while waiting, dimmed under the prompt, clear again.
-    int clear = Brightness(At(Load(dir + "/0-waiting.png"), 20, 20));
-    EXPECT_LT(Brightness(At(Load(dir + "/1-shown.png"), 20, 20)), clear * 2 / 3);
-    EXPECT_EQ(Brightness(At(Load(dir + "/2-accepted.png"), 20, 20)), clear);
+    int clear = Brightness(PixelFromTop(LoadPng(dir + "/0-waiting.png"), 20, 20));
+    EXPECT_LT(Brightness(PixelFromTop(LoadPng(dir + "/1-shown.png"), 20, 20)), clear * 2 / 3);
+    EXPECT_EQ(Brightness(PixelFromTop(LoadPng(dir + "/2-accepted.png"), 20, 20)), clear);
     EXPECT_EQ(platform::Files::ReadAllText(dir + "/data/privacypolicy.txt").value_or(""), R"({"m_firstStart":false})");
 
     auto second = Run(R"([{"wait": 2.0}, {"screenshot": "@/3-next-launch.png"}])");
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_EQ(Brightness(At(Load(dir + "/3-next-launch.png"), 20, 20)), clear);
+    EXPECT_EQ(Brightness(PixelFromTop(LoadPng(dir + "/3-next-launch.png"), 20, 20)), clear);
 }
 
 // In the grouped view: "Animals", then a fast drag to the grid's end, where
@@ -116,14 +111,14 @@ TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/texture0_2.png")) << "picture 3 was opened and saved";
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/thumb0_2.png"));
     const auto& [x0, y0, x1, y1] = kFishThumb;
-    EXPECT_EQ(Count(Load(dir + "/0-before.png"), x0, y0, x1, y1, IsRed), 0);
-    int red = Count(Load(dir + "/1-back.png"), x0, y0, x1, y1, IsRed);
+    EXPECT_EQ(Count(LoadPng(dir + "/0-before.png"), x0, y0, x1, y1, IsRed), 0);
+    int red = Count(LoadPng(dir + "/1-back.png"), x0, y0, x1, y1, IsRed);
     EXPECT_GT(red, 800) << "the fish's thumbnail shows the colour";
 
     // A new run finds the picture as it was left.
     auto again = Run(std::string("[") + kToTheFish + R"(, {"screenshot": "@/2-restarted.png"}])");
     ASSERT_EQ(again.status, 0) << again.output;
-    EXPECT_NEAR(Count(Load(dir + "/2-restarted.png"), x0, y0, x1, y1, IsRed), red, red / 20);
+    EXPECT_NEAR(Count(LoadPng(dir + "/2-restarted.png"), x0, y0, x1, y1, IsRed), red, red / 20);
 }
 
 TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
@@ -135,8 +130,8 @@ TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
         {"tap": [30, 175]}, {"wait": 0.5}, {"screenshot": "@/3-all-again.png"}
     ])");
     ASSERT_EQ(r.status, 0) << r.output;
-    Texture2D all = Load(dir + "/0-all.png"), vehicles = Load(dir + "/1-vehicles.png");
-    Texture2D dragged = Load(dir + "/2-dragged.png"), again = Load(dir + "/3-all-again.png");
+    Texture2D all = LoadPng(dir + "/0-all.png"), vehicles = LoadPng(dir + "/1-vehicles.png");
+    Texture2D dragged = LoadPng(dir + "/2-dragged.png"), again = LoadPng(dir + "/3-all-again.png");
     // The grid (below the title bar) changes with the title and comes back with "All".
     EXPECT_FALSE(SameRegion(all, vehicles, 0, 240, 540, 960));
     EXPECT_TRUE(SameRegion(all, again, 0, 240, 540, 960));
@@ -161,7 +156,7 @@ TEST_F(LaunchFlow, TheMenuTogglesSwitchMusicAndEffectsAndHoldAcrossScenes) {
     EXPECT_EQ(r.Lines("music "), std::vector<std::string>{"off"});
     // The menu's music started at launch and again on coming back; the level select's in between.
     EXPECT_EQ(r.Lines("music: "), (std::vector<std::string>{"bg_kids_menu", "bg_kids_gameplay", "bg_kids_menu"}));
-    Texture2D on = Load(dir + "/0-on.png"), off = Load(dir + "/1-off.png"), back = Load(dir + "/2-back.png");
+    Texture2D on = LoadPng(dir + "/0-on.png"), off = LoadPng(dir + "/1-off.png"), back = LoadPng(dir + "/2-back.png");
     for (const int* b : {kSound, kMusic}) {
         EXPECT_GT(Greenness(on, b[0], b[1]), 20);
         EXPECT_LT(Greenness(off, b[0], b[1]), 5);
@@ -197,7 +192,7 @@ TEST_F(LaunchFlow, TheBuildListCanShipThePagedViewInstead) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir + "/data/thumb0_6.png")) << r.output;
     // Back on the car's page, its slot shows the red background.
-    EXPECT_GT(Count(Load(dir + "/back.png"), 50, 142, 235, 328, IsRed), 5000);
+    EXPECT_GT(Count(LoadPng(dir + "/back.png"), 50, 142, 235, 328, IsRed), 5000);
 }
 
 }  // namespace
