@@ -4,6 +4,7 @@
 #include "audio/SfxManager.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringPersister.h"
+#include "coloring/ColoringSystem.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/FieldTypes.h"
@@ -18,6 +19,7 @@ void ColoringGameController::InitSceneController(Quorvin::Core::ISceneStarter&) 
 
 void ColoringGameController::StartSceneController(Quorvin::Core::ISceneStarter& sceneStarter) {
     if (Quorvin::Core::QuorEngine* engine = sceneStarter.Engine()) {
+        m_system = engine->GetSystem<ColoringSystem>();
         m_persisters = engine->GetSystem<Quorvin::Serialization::GamePersisters>();
         if (auto* p = m_persisters.get()) m_persister = p->GetPersister<ColoringPersister>();
         if (auto* audio = engine->GetSystem<Quorvin::Audio::AudioSystem>())

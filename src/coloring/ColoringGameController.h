@@ -21,6 +21,7 @@ namespace Puddlefern::Coloring {
 
 class ColoringLevel;
 class ColoringPersister;
+class ColoringSystem;
 
 class ColoringGameController : public platform::Component, public Quorvin::Core::ISceneController {
     PF_COMPONENT(ColoringGameController)
@@ -53,6 +54,7 @@ public:
     static void SetDefaultPicture(int level) { s_defaultPicture = level < 0 ? 0 : level; }
 
 private:
+    platform::Ref<ColoringSystem> m_system;
     platform::Ref<Quorvin::Serialization::GamePersisters> m_persisters;
     platform::Ref<ColoringPersister> m_persister;
     platform::Ref<Quorvin::Audio::SfxManager> m_sfxManager;
