@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioTypes.h"
 #include "coloring/ColoringTypes.h"
-#include "core/CoreTypes.h"
 #include "platform/EventSystem.h"
 #include "platform/FontEngine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/PlatformTypes.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -25,9 +22,6 @@
 #include "platform/headless/FontSource.h"
 #include "platform/headless/FreeTypeFontEngine.h"
 #include "platform/headless/SoftwareRenderer.h"
-#include "pretend/PretendTypes.h"
-#include "tween/TweenTypes.h"
-#include "ui/UiTypes.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,13 +37,7 @@ int main() {
     LogCapture quiet;  // keep the figures readable
     const std::string assets = PF_BENCH_ASSETS_DIR;
     TypeRegistry registry;
-    RegisterPlatformTypes(registry);
-    Quorvin::Core::RegisterCoreTypes(registry);
-    Quorvin::Tween::RegisterTweenTypes(registry);
-    Quorvin::UI::RegisterUiTypes(registry);
-    Quorvin::Audio::RegisterAudioTypes(registry);
-    Quorvin::Pretend::RegisterPretendTypes(registry);
-    Puddlefern::Coloring::RegisterColoringTypes(registry);
+    Puddlefern::Coloring::RegisterGameTypes(registry);
 
     Runtime runtime;
     runtime.SetRegistry(registry);

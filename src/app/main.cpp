@@ -9,18 +9,11 @@
 
 #include "AppOptions.h"
 #include "DemoComponents.h"
-#include "audio/AudioTypes.h"
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringTypes.h"
-#include "core/CoreTypes.h"
-#include "pretend/PretendTypes.h"
-#include "prompts/PromptTypes.h"
-#include "tween/TweenTypes.h"
-#include "ui/UiTypes.h"
 #include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/PlatformTypes.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -31,14 +24,7 @@
 namespace {
 
 void RegisterAllTypes(platform::TypeRegistry& r) {
-    platform::RegisterPlatformTypes(r);
-    Quorvin::Core::RegisterCoreTypes(r);
-    Quorvin::Tween::RegisterTweenTypes(r);
-    Quorvin::UI::RegisterUiTypes(r);
-    Quorvin::Audio::RegisterAudioTypes(r);
-    Quorvin::Pretend::RegisterPretendTypes(r);
-    Prompts::RegisterPromptTypes(r);
-    Puddlefern::Coloring::RegisterColoringTypes(r);
+    Puddlefern::Coloring::RegisterGameTypes(r);
     app::RegisterDemoTypes(r);
 }
 

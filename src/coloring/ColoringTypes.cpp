@@ -25,7 +25,14 @@
 #include "coloring/GroupTitle.h"
 #include "coloring/GroupTitleController.h"
 #include "coloring/ScrollController.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "platform/PlatformTypes.h"
 #include "platform/TypeRegistry.h"
+#include "pretend/PretendTypes.h"
+#include "prompts/PromptTypes.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Puddlefern::Coloring {
 
@@ -80,6 +87,17 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
         .Method<GroupConfPopUp>("SetActive", &GroupConfPopUp::SetActive)
         .Method<GroupConfPopUp>("ToMenu", &GroupConfPopUp::ToMenu);
     r.Add<ScrollController>();
+}
+
+void RegisterGameTypes(platform::TypeRegistry& r) {
+    platform::RegisterPlatformTypes(r);
+    Quorvin::Core::RegisterCoreTypes(r);
+    Quorvin::Tween::RegisterTweenTypes(r);
+    Quorvin::UI::RegisterUiTypes(r);
+    Quorvin::Audio::RegisterAudioTypes(r);
+    Quorvin::Pretend::RegisterPretendTypes(r);
+    Prompts::RegisterPromptTypes(r);
+    RegisterColoringTypes(r);
 }
 
 }  // namespace Puddlefern::Coloring

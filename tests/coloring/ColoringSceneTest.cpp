@@ -3,7 +3,6 @@
 // texture pixels, and the reset pop-up's buttons act after their squeeze.
 #include <gtest/gtest.h>
 
-#include "audio/AudioTypes.h"
 #include "coloring/ColorPick.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
@@ -11,17 +10,13 @@
 #include "coloring/ColoringTypes.h"
 #include "coloring/ColoringUIController.h"
 #include "coloring/TexturePickerController.h"
-#include "core/CoreTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlatformTypes.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "tween/TweenTypes.h"
-#include "ui/UiTypes.h"
 
 namespace {
 
@@ -30,12 +25,7 @@ using namespace Puddlefern::Coloring;
 class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() {
-        platform::RegisterPlatformTypes(registry);
-        Quorvin::Core::RegisterCoreTypes(registry);
-        Quorvin::Tween::RegisterTweenTypes(registry);
-        Quorvin::UI::RegisterUiTypes(registry);
-        Quorvin::Audio::RegisterAudioTypes(registry);
-        RegisterColoringTypes(registry);
+        RegisterGameTypes(registry);
         runtime.SetRegistry(registry);
         runtime.SetAssetsRoot(PF_ASSETS_DIR);
         platform::Resources::SetAssetsRoot(PF_ASSETS_DIR);

@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "audio/AudioSystem.h"
-#include "audio/AudioTypes.h"
 #include "audio/SfxManager.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/ColoringSystem.h"
 #include "coloring/ColoringTypes.h"
-#include "core/CoreTypes.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/AudioClip.h"
@@ -30,7 +28,6 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/LinkOpener.h"
-#include "platform/PlatformTypes.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -40,10 +37,6 @@
 #include "platform/headless/FreeTypeFontEngine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/SimulatedAudio.h"
-#include "pretend/PretendTypes.h"
-#include "prompts/PromptTypes.h"
-#include "tween/TweenTypes.h"
-#include "ui/UiTypes.h"
 
 namespace launchtest {
 
@@ -81,14 +74,7 @@ protected:
         platform::Files::SetPersistentDataPath(m_dir + "/data");
         platform::Resources::SetAssetsRoot(m_dir + "/assets");
 
-        platform::RegisterPlatformTypes(m_registry);
-        Quorvin::Core::RegisterCoreTypes(m_registry);
-        Quorvin::Tween::RegisterTweenTypes(m_registry);
-        Quorvin::UI::RegisterUiTypes(m_registry);
-        Quorvin::Audio::RegisterAudioTypes(m_registry);
-        Quorvin::Pretend::RegisterPretendTypes(m_registry);
-        Prompts::RegisterPromptTypes(m_registry);
-        Puddlefern::Coloring::RegisterColoringTypes(m_registry);
+        Puddlefern::Coloring::RegisterGameTypes(m_registry);
 
         platform::AudioDevice::SetCurrent(&m_audio);
         platform::LinkOpener::SetCurrent(&m_links);
