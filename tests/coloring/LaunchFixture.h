@@ -33,10 +33,10 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/FontSource.h"
-#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace launchtest {
 

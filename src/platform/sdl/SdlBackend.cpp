@@ -10,7 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/headless/FontSource.h"
+#include "platform/software/FontSource.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFontEngine.h"
 #include "platform/sdl/SdlRenderDevice.h"
