@@ -131,8 +131,10 @@ bool InputScript::Parse(std::string_view text, const std::string& name, float sc
                 s.key = KeyCode::Space;
             else if (k == "return" || k == "enter")
                 s.key = KeyCode::Return;
+            else if (k == "s")
+                s.key = KeyCode::S;
             else
-                why = "\"key\" needs \"escape\", \"space\" or \"return\"";
+                why = "\"key\" needs \"escape\", \"space\", \"return\" or \"s\"";
         } else {
             why = "expected one of wait, tap, drag, pinch, screenshot, key";
         }
