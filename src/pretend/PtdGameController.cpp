@@ -132,16 +132,29 @@ void PtdGameController::BroadcastEvent(PtdObject* obj, const BaseSenderEv& ev) {
 }
 
 void PtdGameController::Deliver(PtdObject* sender, const BaseSenderEv& ev) {
-    if (m_depth >= kMaxBroadcastDepth) {
-        platform::Log::Error("ptd events nested deeper than " + std::to_string(kMaxBroadcastDepth) +
-                             ", dropped: " + ev.ToString() + ", by PTDOBJECT with ID : " +
-                             (sender ? sender->ObjectId() : std::string()));
+    if (m_depth > 0 && (m_overflowed || m_depth >= kMaxBroadcastDepth)) {
+        // An event cycle: drop this send and every further one until the
+        // outermost broadcast has returned, so that a cycle with several
+        // senders per level cannot multiply; the deliveries under way still
+        // reach every object.
+        if (!m_overflowed)
+            platform::Log::Error("ptd events nested deeper than " + std::to_string(kMaxBroadcastDepth) +
+                                 ", dropped: " + ev.ToString() + ", by PTDOBJECT with ID : " +
+                                 (sender ? sender->ObjectId() : std::string()));
+        m_overflowed = true;
         return;
     }
     if (Debugger::Enabled())
         Debugger::Log("GAME EVENTS", "SENDING " + ev.ToString() + ", by PTDOBJECT with ID : " +
                                          (sender ? sender->ObjectId() : std::string()));
-    ++m_depth;
+    // Counted down also when a component throws out of the delivery.
+    struct Depth {
+        PtdGameController& c;
+        explicit Depth(PtdGameController& owner) : c(owner) { ++c.m_depth; }
+        ~Depth() {
+            if (--c.m_depth == 0) c.m_overflowed = false;
+        }
+    } depth(*this);
     // By index: the registry never changes after start, and a nested
     // broadcast completes before this one moves on.
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
@@ -152,7 +165,6 @@ void PtdGameController::Deliver(PtdObject* sender, const BaseSenderEv& ev) {
                                                              : EventScope::Global;
         r->OnReceiveEvent(ev, scope);
     }
-    --m_depth;
 }
 
 void PtdGameController::ToScene(const std::string& sceneId) {

@@ -46,7 +46,8 @@ public:
     platform::Ref<platform::RectTransform> m_objectRoot; // the main root (MainRoot)
     platform::Ref<platform::RectTransform> m_layerGroup; // handed to the layer mechanic
 
-    // Broadcasts nested deeper than this are dropped with an error line.
+    // Broadcasts nested deeper than this are dropped with an error line, and
+    // so is every further send until the outermost broadcast returns.
     static constexpr int kMaxBroadcastDepth = 32;
 
     PtdGameController();
@@ -109,6 +110,7 @@ private:
 
     Phase m_phase = Phase::Idle;
     int m_depth = 0;                             // nesting of broadcasts being delivered
+    bool m_overflowed = false;                   // a send was dropped in the current broadcast
     std::vector<PendingEvent> m_pending;         // sent before the saved state was installed
 };
 
