@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(&backend->Fonts());
     AudioDevice::SetCurrent(&backend->Audio());
     LinkOpener::SetCurrent(&backend->Links());
+    NativeBridge::SetCurrent(&backend->Native());
+    RenderDevice::SetCurrent(&backend->Renderer());
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     LinkOpener::SetCurrent(nullptr);
+    NativeBridge::SetCurrent(nullptr);
+    RenderDevice::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
     return status;

@@ -80,6 +80,7 @@ struct SdlBackend::Impl {
     SdlFontEngine fonts;
     SdlAudioDevice audio;
     DesktopLinkOpener links;
+    ScreenshotFolderBridge native{DesktopCaptureFolder};
 
     bool quit = false;
     bool minimised = false;
@@ -268,6 +269,7 @@ RenderDevice& SdlBackend::Renderer() { return m->render; }
 FontEngine& SdlBackend::Fonts() { return m->fonts; }
 AudioDevice& SdlBackend::Audio() { return m->audio; }
 LinkOpener& SdlBackend::Links() { return m->links; }
+NativeBridge& SdlBackend::Native() { return m->native; }
 float SdlBackend::FrameDelta() { return m->delta; }
 
 bool SdlBackend::Start(const BackendOptions& options) {
