@@ -26,6 +26,7 @@
 #include "coloring/GroupTitleController.h"
 #include "coloring/ScrollController.h"
 #include "audio/AudioTypes.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TypeRegistry.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes(platform::TypeRegistry& r) {
     Quorvin::UI::RegisterUiTypes(r);
     Quorvin::Audio::RegisterAudioTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
+    CrossPromo::RegisterCrossPromoTypes(r);
     Prompts::RegisterPromptTypes(r);
     RegisterColoringTypes(r);
 }
