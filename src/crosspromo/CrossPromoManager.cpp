@@ -122,7 +122,8 @@ void CrossPromoManager::DownloadJson() {
 platform::Routine CrossPromoManager::GetJson() {
     m_isDownloading = true;
     Info("cross promo : try to load json ");
-    platform::WebResponse response = co_await platform::WebGet{m_jsonURL, CatalogueLimits()};
+    platform::WebGet get(m_jsonURL, CatalogueLimits());
+    platform::WebResponse response = co_await get;
     if (!response.ok) {
         Error("cross promo : Json Load Failed" + response.error);
         m_isImagesDownloadFailed = true;
@@ -202,7 +203,8 @@ platform::Routine CrossPromoManager::LoadIconImages(std::vector<IconData> iconDa
 
         Info("cross promo : Load Icon IconData list of " + std::to_string(storedIconData.size()) + " " +
              std::to_string(i) + " - fileName : " + fileName);
-        platform::WebResponse response = co_await platform::WebGet{iconData[i].img, ImageLimits()};
+        platform::WebGet get(iconData[i].img, ImageLimits());
+        platform::WebResponse response = co_await get;
         if (!response.ok) {
             FailImage(response.error);
             onComplete();

@@ -1,8 +1,8 @@
 // Web downloads: a plain GET of an http or https address with limits on the
 // body, the redirects and the time taken. A request never blocks the frame:
 // the client moves its transfers on once a frame (Poll, called by the
-// runtime before routines resume), and a routine waits for the result with
-// `co_await WebGet{url, limits}`.
+// runtime before routines resume), and a routine waits for the result by
+// awaiting a WebGet.
 #pragma once
 
 #include <cstddef>
@@ -71,8 +71,13 @@ public:
 // Starts a GET with the current client (a failed request when there is none).
 std::shared_ptr<WebRequest> StartWebGet(const std::string& url, const WebLimits& limits);
 
-// co_await WebGet{url, limits}: resumes once the download has ended, with its response.
+// Resumes once the download has ended, with its response:
+//     WebGet get(url, limits);
+//     WebResponse r = co_await get;
+// Keep the awaitable a named local: GCC 12 destroys a temporary awaitable
+// with non-trivial members twice inside a coroutine.
 struct WebGet {
+    WebGet(std::string u, WebLimits l) : url(std::move(u)), limits(l) {}
     std::string url;
     WebLimits limits;
     std::shared_ptr<WebRequest> request;
