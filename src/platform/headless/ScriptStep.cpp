@@ -123,8 +123,10 @@ std::string ReadKey(const Json& arg, float, ScriptStep& s) {
         s.key = KeyCode::Space;
     else if (k == "return" || k == "enter")
         s.key = KeyCode::Return;
+    else if (k == "s")
+        s.key = KeyCode::S;
     else
-        return "\"key\" needs \"escape\", \"space\" or \"return\"";
+        return "\"key\" needs \"escape\", \"space\", \"return\" or \"s\"";
     return "";
 }
 

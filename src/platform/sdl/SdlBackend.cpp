@@ -143,6 +143,9 @@ struct SdlBackend::Impl {
                     case SDLK_KP_ENTER:
                         Input::PushKey(KeyCode::Return);
                         break;
+                    case SDLK_s:
+                        Input::PushKey(KeyCode::S);
+                        break;
                     default:
                         break;
                 }
