@@ -1,12 +1,13 @@
 // The operations behind the field registration, for every C++ field type:
 // the table of read, write and copy operations built from each type's
 // traits. Include this in the .cpp that defines a type's VisitFields
-// (PF_FIELDS) and wherever fields are read or copied; JsonRecord.h turns
-// records into JSON text and back. The pieces, one concept each:
+// (PF_FIELDS) and wherever fields are read or copied. The pieces, one
+// concept each:
 //   FieldContexts.h         what reading and cloning carry along
 //   FieldVisitors.h         the visitors over a field list
 //   FieldTraits.h           value fields: numbers, text, colours, records, lists
 //   FieldReferenceTraits.h  references, assets and bound calls
+//   JsonRecord.h            records as JSON text and back (included at the end)
 #pragma once
 
 #include "platform/FieldContexts.h"
@@ -30,3 +31,6 @@ const FieldOps& FieldOpsFor() {
 }
 
 }  // namespace platform
+
+// Records need the whole table above; JsonRecord.h includes this header too.
+#include "platform/JsonRecord.h"

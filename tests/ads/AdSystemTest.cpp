@@ -25,7 +25,7 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace adstest {
 namespace {

@@ -81,9 +81,9 @@ protected:
         m_fonts.Load(platform::FindFontFile(real));
         platform::FontEngine::SetCurrent(&m_fonts);
 
-        for (const char* t : {"GamePersisters", "AudioSystem", "AdSystem", "RateGameManager", "PrivacyPolicyManager",
-                              "PtdSystem", "ColoringSystem"})
-            Copy("templates/Systems/" + std::string(t) + ".json", {});
+        // Every shipped system template, so the menu's engine finds whatever systems it lists.
+        for (const auto& t : std::filesystem::directory_iterator(real + "/templates/Systems"))
+            Copy("templates/Systems/" + t.path().filename().string(), {});
         for (const char* s : {"Menu", "LevelSelect", "LevelSelectPages"}) Copy("scenes/" + std::string(s) + ".json", {});
         Write("scenes/Game.json", R"({"objects": [{"name": "GameStandIn"}]})");
         Write("scenes/Sticker.json", R"({"objects": [{"name": "StickerStandIn"}]})");
