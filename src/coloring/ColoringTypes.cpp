@@ -27,6 +27,7 @@
 #include "coloring/ScrollController.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TypeRegistry.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes(platform::TypeRegistry& r) {
     Quorvin::Audio::RegisterAudioTypes(r);
     Quorvin::Monetization::RegisterAdsTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
+    CrossPromo::RegisterCrossPromoTypes(r);
     Prompts::RegisterPromptTypes(r);
     RegisterColoringTypes(r);
 }
