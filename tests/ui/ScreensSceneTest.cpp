@@ -26,7 +26,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 #include "tween/TweenTypes.h"
 #include "ui/CScreen.h"
 #include "ui/CScreenManager.h"
