@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -190,6 +191,10 @@ TEST_F(PtdSceneTest, GatheringIdsAndLifeCycleOrder) {
     EXPECT_LT(at("Heard:e0:hello:Global"), at("Start:a0"));
     EXPECT_TRUE(Rec("e0")->IsActive());
     EXPECT_EQ(HeardScopes("hello").size(), 10u) << "every registered recorder heard it once";
+    // No saved record yet: saveable objects keep their editor placement.
+    EXPECT_EQ(Object("E")->RootTransform()->anchoredPosition(), (Vector2{-50, 40}));
+    EXPECT_EQ(Object("E")->Parent(), nullptr);
+    EXPECT_EQ(Object("E")->ObjectData().Count(), 1) << "only the switch e0 recorded";
 
     // The duplicate: one error line with its name, never updated.
     int dupLines = 0;
@@ -445,6 +450,20 @@ TEST_F(PtdSceneTest, ThePauseNoticeAndTheSKeySaveWithoutLeaving) {
     Frames(1);
     EXPECT_NE(SavedFile().find(R"({"k":"x","v":"-5"})"), std::string::npos) << SavedFile();
     EXPECT_EQ(Persister()->CurrentSceneData()->m_saveables.size(), 3u) << "replaced, not appended";
+
+    // Coordinates beyond the int range saturate; NaN is saved as 0.
+    a->RootTransform()->SetAnchoredPosition({3e9f, -3e9f});
+    std::shared_ptr<SaveObjectData> rec = a->OnSave();
+    int x = 0, y = 0;
+    EXPECT_TRUE(rec->TryGetInt("x", x) && rec->TryGetInt("y", y));
+    EXPECT_EQ(x, 2147483647);
+    EXPECT_EQ(y, -2147483647 - 1);
+    a->RootTransform()->SetAnchoredPosition({std::nanf(""), 2.9f});
+    a->OnSave();
+    EXPECT_TRUE(rec->TryGetInt("x", x) && rec->TryGetInt("y", y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 2);
+    a->RootTransform()->SetAnchoredPosition({-5, 6});
 
     // A later run restores what the pause saved.
     Launch();
