@@ -21,7 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"
 #include "platform/UiRenderer.h"
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/SoftwareRenderer.h"
 
 namespace {
 
