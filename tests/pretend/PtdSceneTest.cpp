@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "PtdTestComponents.h"
-#include "coloring/ColoringTypes.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/Canvas.h"
@@ -26,11 +27,15 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Mask.h"
+#include "platform/PlatformTypes.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+#include "pretend/PretendTypes.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdPersister.h"
@@ -54,12 +59,20 @@ protected:
         std::filesystem::create_directories(m_dir + "/assets");
         std::filesystem::create_directories(m_dir + "/data");
         std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
-        std::filesystem::create_directory_symlink(real + "/templates", m_dir + "/assets/templates");
+        std::filesystem::create_directories(m_dir + "/assets/templates");
+        std::filesystem::create_directory_symlink(real + "/templates/Systems", m_dir + "/assets/templates/Systems");
+        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
+                                                  m_dir + "/assets/templates/Test");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
                                                   m_dir + "/assets/scenes");
         platform::Files::SetPersistentDataPath(m_dir + "/data");
         platform::Resources::SetAssetsRoot(m_dir + "/assets");
-        Puddlefern::Coloring::RegisterGameTypes(m_registry);
+        platform::RegisterPlatformTypes(m_registry);
+        Quorvin::Core::RegisterCoreTypes(m_registry);
+        Quorvin::Tween::RegisterTweenTypes(m_registry);
+        Quorvin::UI::RegisterUiTypes(m_registry);
+        Quorvin::Audio::RegisterAudioTypes(m_registry);
+        Quorvin::Pretend::RegisterPretendTypes(m_registry);
         RegisterPtdTestTypes(m_registry);
         Journal().clear();
     }
