@@ -414,7 +414,7 @@ Texture2D ColouredPicture() {
             if (picture.GetPixel32(x, y) != blank.GetPixel32(x, y) || !ColoringFill::IsFillable(picture, x, y)) continue;
             const Color c(std::uniform_real_distribution<float>(0.45f, 1)(gen), std::uniform_real_distribution<float>(0.45f, 1)(gen),
                           std::uniform_real_distribution<float>(0.45f, 1)(gen), 1);
-            const unsigned look = gen() % 10;
+            const auto look = static_cast<unsigned>(gen() % 10);
             fill.Fill(picture, x, y, c, look < 6 ? TextureType::Solid : look < 8 ? TextureType::Pencil : TextureType::Glitter);
         }
     return picture;
