@@ -15,6 +15,14 @@ void JsonDataSerializer::Delete(const std::string& path) {
 }
 
 bool JsonDataSerializer::SaveRecord(const RecordView& data, const std::string& path) {
+    if (m_held.count(path)) {
+        // The unreadable original is still in place: move it aside first, or keep it.
+        if (Exists(path) && !MoveAside(path, "unreadable at start")) {
+            platform::Log::Error("state file " + path + " not saved: the unreadable file there is kept");
+            return false;
+        }
+        m_held.erase(path);
+    }
     // The write is atomic: on failure the previous file stays as it was, and
     // the failure has been logged with the path and the reason.
     return platform::Files::WriteAllText(path, data.ToJson());
@@ -35,17 +43,24 @@ bool JsonDataSerializer::LoadRecord(const RecordView& into, const std::string& p
     return true;
 }
 
-void JsonDataSerializer::MoveAside(const std::string& path, const std::string& why) {
+bool JsonDataSerializer::MoveAside(const std::string& path, const std::string& why) {
     // Keep what the file held for inspection instead of writing defaults over it.
     const std::string bad = BadPath(path);
     std::error_code ec;
-    std::filesystem::rename(path, bad, ec);  // replaces an older .bad
+    // Replaces an older .bad file; a folder of that name (or any other failure)
+    // leaves the original where it is, and saves will not write over it.
+    if (std::filesystem::is_directory(bad, ec))
+        ec = std::make_error_code(std::errc::is_a_directory);
+    else
+        std::filesystem::rename(path, bad, ec);
     if (ec) {
         platform::Log::Error("state file " + path + " is unusable (" + why + ") and cannot be moved to " + bad + ": " +
-                             ec.message());
-        return;
+                             ec.message() + "; it is kept as it is");
+        m_held.insert(path);
+        return false;
     }
     platform::Log::Error("state file " + path + " is unusable (" + why + "), kept as " + bad);
+    return true;
 }
 
 }  // namespace Quorvin::Serialization
