@@ -33,6 +33,9 @@ int DarkPixels(const Texture2D& shot) {
 
 TEST(ColoringScreen, TapUndoPinchAndHomeThroughTheRealApp) {
     std::string dir = TempDir("coloring");
+    // The screen opened on its own has the app's systems: the privacy prompt would cover it.
+    ASSERT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
+    ASSERT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
     // The cat's tummy is at (270, 470); the first swatch is red; Undo sits top right.
     std::ofstream(dir + "/script.json") << R"([
         {"wait": 0.2},

@@ -82,6 +82,8 @@ struct SdlBackend::Impl {
     DesktopLinkOpener links;
 
     bool quit = false;
+    long long frameLimit = -1;  // options.frames
+    long long framesRun = 0;
     bool minimised = false;
     bool paused = false;
     bool firstFrame = true;
@@ -272,6 +274,8 @@ bool SdlBackend::Start(const BackendOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGINT and SIGTERM are the runtime's (Runtime::InstallQuitSignals): both end the run through its frame loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: cannot start video (no display?): ") + SDL_GetError());
         return false;
@@ -304,6 +308,8 @@ bool SdlBackend::Start(const BackendOptions& options) {
     m->frequency = std::max<Uint64>(1, SDL_GetPerformanceFrequency());
     m->firstFrame = true;
     m->quit = false;
+    m->frameLimit = options.frames;
+    m->framesRun = 0;
     return true;
 }
 
@@ -318,6 +324,8 @@ bool SdlBackend::BeginFrame(Runtime& runtime) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) s.Handle(e);
     if (s.quit) return false;
+    if (s.frameLimit >= 0 && s.framesRun >= s.frameLimit) return false;
+    ++s.framesRun;
     s.FlushMove();
     s.pinch.Step();
 
