@@ -1,7 +1,7 @@
 // The paged level select on the shipped scene: page arithmetic, wrapping
 // and the two containers, saved thumbnails (over their whole texture, with
-// the line art standing in for a missing or broken file) and opening a
-// picture.
+// the line art standing in for a missing or broken file, made again from a
+// newer picture), the bound on a book's size and opening a picture.
 #include "LaunchFixture.h"
 
 #include "coloring/ColoringLevelSelectPages.h"
@@ -186,6 +186,24 @@ TEST_F(LevelSelectPagesTest, AThumbnailOlderThanItsPictureOrMissingIsMadeAgainFr
     }
     EXPECT_TRUE(log.Contains("thumb0_0.png rebuilt from its picture"));
     EXPECT_FALSE(log.Contains("thumb0_3.png rebuilt"));
+}
+
+TEST_F(LevelSelectPagesTest, ABookOfMoreThanTenThousandPicturesIsRefusedNamingItsTemplate) {
+    for (long long pictures : {10'000LL, 10'001LL, 2'147'483'647LL}) {
+        SCOPED_TRACE(pictures);
+        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 24)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        platform::LogCapture log;
+        Launch("LevelSelectPages.json");
+        EXPECT_EQ(SceneName(), "Menu") << "the app runs on";
+        if (pictures == 10'000) {
+            ASSERT_TRUE(Coloring());
+            EXPECT_EQ(Coloring()->GetTotalLevel(), 10'000);
+            continue;
+        }
+        EXPECT_EQ(Coloring(), nullptr);
+        EXPECT_TRUE(log.Contains("templates/Systems/GamePersisters.json: children[0].components[0].m_levelDatas[0]: "
+                                 "m_totalLevel: " + std::to_string(pictures) + " pictures, a book holds at most 10000"));
+    }
 }
 
 TEST_F(LevelSelectPagesTest, TappingAPictureMakesItCurrentSavesAndOpensIt) {
