@@ -25,8 +25,9 @@ protected:
     bool LoadRecord(const RecordView& into, const std::string& path) override;
 
 private:
-    // True when the file is out of the way (moved, or gone).
+    // True when the file is out of the way.
     bool MoveAside(const std::string& path, const std::string& why);
+    static bool Rename(const std::string& from, const std::string& to, std::string& why);
 
     // Unreadable files that could not be moved aside: kept as they are until a
     // save can move them.
