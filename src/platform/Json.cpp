@@ -10,6 +10,38 @@ namespace {
 // objects is bounded: about half a second of work at most.
 constexpr double kMaxMemberWork = 1e8;
 
+// Members² summed over all objects, counted ahead of the parse so that a
+// text over the limit is refused before any of it is built. Strings and
+// comments are skipped as the parser's lexer skips them (a line comment ends
+// at a line feed or a carriage return); the count during the parse below
+// stays the final word.
+double MemberWork(std::string_view t) {
+    double work = 0;
+    std::vector<double> members;  // per open bracket: its members so far (colons seen)
+    for (size_t i = 0; i < t.size() && work <= kMaxMemberWork; ++i) {
+        char ch = t[i];
+        if (ch == '"') {
+            for (++i; i < t.size() && t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+        } else if (ch == '/' && i + 1 < t.size() && t[i + 1] == '/') {
+            while (i < t.size() && t[i] != '\n' && t[i] != '\r') ++i;
+        } else if (ch == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+            i += 2;
+            while (i + 1 < t.size() && !(t[i] == '*' && t[i + 1] == '/')) ++i;
+            ++i;
+        } else if (ch == '[' || ch == '{') {
+            members.push_back(0);
+        } else if ((ch == ']' || ch == '}') && !members.empty()) {
+            work += members.back() * members.back();
+            members.pop_back();
+        } else if (ch == ':' && !members.empty()) {
+            members.back() += 1;
+        }
+    }
+    for (double m : members) work += m * m;  // unclosed objects
+    return work;
+}
+
 // Builds the value while the parser reads it and stops the parse as soon as
 // the text nests too deeply or its objects grow too large. The limits are
 // counted on the parser's own events, so whatever the lexer takes for a
@@ -89,6 +121,7 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, b
     // whatever follows it unread; no JSON text holds one.
     if (auto nul = text.find('\0'); nul != std::string_view::npos)
         return fail("a NUL byte at offset " + std::to_string(nul));
+    if (MemberWork(text) > kMaxMemberWork) return fail("objects with too many members");
     try {
         Json result;
         LimitedBuilder builder(result, limits.maxDepth);

@@ -114,6 +114,9 @@ TEST(JsonText, NestingIsCountedAsTheParserReadsIt) {
     // The parser ends a line comment at a carriage return too: whatever
     // follows it is read as data and must count towards the depth.
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    std::string members = "{";
+    for (int i = 0; i < 20'000; ++i) members += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    members += "}";
     struct Case {
         const char* name;
         std::string text;
@@ -122,6 +125,7 @@ TEST(JsonText, NestingIsCountedAsTheParserReadsIt) {
     const Case cases[] = {
         {"comment ended by CR", "[ // x\r" + deep + "]", "nesting deeper than 64"},
         {"comment ended by CR LF", "[ // x\r\n" + deep + "]", "nesting deeper than 64"},
+        {"members behind a comment ended by CR", "[ // x\r" + members + "]", "too many members"},
         {"comment ended by NUL", std::string("[ // x\0", 7) + deep + "]", "NUL byte at offset 6"},
         {"NUL before junk", std::string("{\"m_level\": 3}\0garbage", 22), "NUL byte at offset 14"},
         {"NUL inside a string", std::string("[\"a\0b\"]", 7), "NUL byte at offset 3"},
