@@ -117,13 +117,17 @@ TEST(AppCommandLine, FramesEndAWindowedRunToo) {
     // No display here: SDL's offscreen drivers stand in for the window and the sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto app = e2e::StartApp({"--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--frames", "20"}, dir);
+    auto app = e2e::StartApp({"--assets", PF_ASSETS_DIR, "--scene", "Game", "--data-dir", dir + "/data", "--frames", "20"},
+                             dir);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_GT(app.pid, 0);
     auto r = e2e::FinishApp(app, 60);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("run ends"), std::string::npos) << r.output;
+    // The window's run ends as any other: the colouring screen heard the pause and saved.
+    EXPECT_EQ(LoadPng(dir + "/data/texture0_0.png").width(), 1024);
+    EXPECT_EQ(LoadPng(dir + "/data/thumb0_0.png").width(), 210);
 }
 
 }  // namespace
