@@ -121,7 +121,8 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static void ClearQuitRequest();  // tests
-    // Makes SIGTERM and SIGINT request the quit instead of killing the process.
+    // Makes SIGTERM and SIGINT request the quit instead of killing the process
+    // (unless the process was started with that signal ignored).
     static void InstallQuitSignals();
     // The run is about to end, however it ends: every live component hears
     // OnApplicationPause(true), then `aboutToEnd` is sent (the engine saves
