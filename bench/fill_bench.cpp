@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Random.h"
 #include "platform/Texture2D.h"
 
@@ -423,7 +424,7 @@ void SaveFigures() {
     std::printf("\n== Saving a coloured 2048x2048 picture (medians)\n");
     const std::string dir = (std::filesystem::temp_directory_path() / "pf-fill-bench").string();
     std::filesystem::create_directories(dir);
-    platform::Files::SetPersistentDataPath(dir);
+    platform::Files::SetPersistentDataPath(dir);  // within main's scope
     const Texture2D picture = ColouredPicture();
     Puddlefern::Coloring::ColoringSaveTexture saver;
 
@@ -453,7 +454,8 @@ void SaveFigures() {
 }  // namespace
 
 int main() {
-    platform::Log::SetSink([](platform::LogLevel, const std::string&) {});
+    platform::ProcessScope process;
+    process.LogSink([](platform::LogLevel, const std::string&) {});
     FillFigures();
     SaveFigures();
     return 0;

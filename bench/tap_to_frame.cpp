@@ -15,6 +15,7 @@
 #include "platform/FontEngine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -35,6 +36,7 @@ static double Median(std::vector<double> v) {
 int main() {
     using namespace platform;
     LogCapture quiet;  // keep the figures readable
+    ProcessScope process;
     const std::string assets = PF_BENCH_ASSETS_DIR;
     TypeRegistry registry;
     Puddlefern::Coloring::RegisterGameTypes(registry);
@@ -42,11 +44,11 @@ int main() {
     Runtime runtime;
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    Resources::SetAssetsRoot(assets);
+    process.AssetsRoot(assets);
     if (!runtime.LoadBuildList()) return 1;
     FreeTypeFontEngine fonts;
     fonts.Load(FindFontFile(assets));
-    FontEngine::SetCurrent(&fonts);
+    process.Fonts(&fonts);
     SoftwareRenderer screen(540, 960);
     EventSystem events(runtime);
     UiRenderer renderer(runtime, screen);
@@ -82,7 +84,6 @@ int main() {
     std::printf("  tap frame   median %.2f ms   worst %.2f ms   (budget 16.7 ms)\n", Median(taps), taps.back());
     std::printf("  idle frame  median %.2f ms\n", Median(idle));
     std::printf("  frames drawn %lld\n", renderer.drawCount());
-    FontEngine::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
     return 0;

@@ -11,10 +11,11 @@
 #include "DemoComponents.h"
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringTypes.h"
-#include "platform/EventSystem.h"
 #include "platform/CurlWebClient.h"
+#include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Everything process-wide lives in this scope; it outlives the runtime and the backend.
+    ProcessScope process;
     std::string assets = opt.assetsDir.empty() ? DefaultAssets() : opt.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         Log::Error("no assets folder at \"" + assets + "\"");
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
             Log::Error("cannot use the data folder \"" + opt.dataDir + "\"");
             return 1;
         }
-        Files::SetPersistentDataPath(opt.dataDir);
+        process.DataPath(opt.dataDir);
     }
 
     Puddlefern::Coloring::ColoringGameController::SetDefaultPicture(opt.picture);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     RegisterAllTypes(registry);
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    Resources::SetAssetsRoot(assets);
+    process.AssetsRoot(assets);
     if (!runtime.LoadBuildList()) return 1;  // the runtime logged why
     if (runtime.BuildList().empty()) {
         Log::Error("the build list names no scene");
@@ -85,15 +88,10 @@ int main(int argc, char** argv) {
     bo.frames = opt.frames;
     std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : MakeSdlBackend();
     if (!backend->Start(bo)) return 1;
-    FontEngine::SetCurrent(&backend->Fonts());
-    AudioDevice::SetCurrent(&backend->Audio());
-    LinkOpener::SetCurrent(&backend->Links());
-    NativeBridge::SetCurrent(&backend->Native());
-    RenderDevice::SetCurrent(&backend->Renderer());
     // Headless runs download too: the shipped catalogue address is empty, and a
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;
-    WebClient::SetCurrent(&web);
+    process.Services(*backend).Web(&web);
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());
@@ -113,13 +111,8 @@ int main(int argc, char** argv) {
             backend->EndFrame(runtime);
         }
     }
-    FontEngine::SetCurrent(nullptr);
-    AudioDevice::SetCurrent(nullptr);
-    LinkOpener::SetCurrent(nullptr);
-    NativeBridge::SetCurrent(nullptr);
-    RenderDevice::SetCurrent(nullptr);
-    WebClient::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
+    process.NoServices();  // the backend goes before the runtime's objects
     return status;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -54,7 +55,10 @@ bool LinkOpener::IsAllowed(std::string_view url) {
            HasPrefix(url, "itms-apps:");
 }
 
-LinkOpener* LinkOpener::Current() { return g_current; }
+LinkOpener* LinkOpener::Current() {
+    ProcessScope::Require("LinkOpener::Current");
+    return g_current;
+}
 void LinkOpener::SetCurrent(LinkOpener* opener) { g_current = opener; }
 
 bool OpenURL(std::string_view url) {
