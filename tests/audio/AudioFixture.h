@@ -22,7 +22,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace audiotest {
 
