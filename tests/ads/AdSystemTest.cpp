@@ -1,7 +1,8 @@
-// The advert system as the app ships it: built by the menu's engine from its
-// template, after the audio system, with one interstitial and one reward
-// manager and no provider. It never shows, loads or opens anything, and a
-// frame of it is nothing but its managers' update, which allocates nothing.
+// The advert system as the app ships it: built from its template with one
+// interstitial and one reward manager and no provider. It never shows, loads
+// or opens anything, and a frame of it is nothing but its managers' update,
+// which allocates nothing. (Its place in the menu's engine is checked with the
+// app's scenes.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +14,10 @@
 #include "ads/AdInterstitialManager.h"
 #include "ads/AdRewardManager.h"
 #include "ads/AdSystem.h"
-#include "audio/AudioSystem.h"
-#include "coloring/ColoringTypes.h"
-#include "core/QuorEngine.h"
+#include "ads/AdsTypes.h"
+#include "core/CoreTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/TemplateAsset.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/LinkOpener.h"
@@ -25,7 +27,7 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace adstest {
 namespace {
@@ -72,12 +74,14 @@ protected:
         platform::Resources::SetAssetsRoot(PF_ASSETS_DIR);
         platform::AudioDevice::SetCurrent(&m_audio);
         platform::LinkOpener::SetCurrent(&m_links);
-        Puddlefern::Coloring::RegisterGameTypes(m_registry);
+        platform::RegisterPlatformTypes(m_registry);
+        Quorvin::Core::RegisterCoreTypes(m_registry);
+        RegisterAdsTypes(m_registry);
         m_runtime = std::make_unique<platform::Runtime>();
         m_runtime->SetRegistry(m_registry);
         m_runtime->SetAssetsRoot(PF_ASSETS_DIR);
         m_runtime->SetScreenSize({540, 960});
-        ASSERT_TRUE(m_runtime->LoadBuildList());
+        m_runtime->NewEmptyScene("Test");
     }
     void TearDown() override {
         m_runtime.reset();
@@ -95,21 +99,15 @@ protected:
     std::unique_ptr<platform::Runtime> m_runtime;
 };
 
-TEST_F(ShippedAdSystemTest, TheMenuEngineBuildsItIdleAfterTheAudioSystem) {
+TEST_F(ShippedAdSystemTest, ItsTemplateBuildsItIdleWithTwoManagers) {
     platform::LogCapture log;
-    ASSERT_TRUE(m_runtime->LoadSceneNow("Menu"));
-    auto* engine = Quorvin::Core::QuorEngine::Instance();
-    ASSERT_NE(engine, nullptr);
-    auto* system = engine->GetSystem<AdSystem>();
+    auto tmpl = platform::Resources::LoadTemplate("Systems/AdSystem");
+    ASSERT_NE(tmpl, nullptr);
+    platform::GameObject* root = m_runtime->Instantiate(*tmpl);
+    ASSERT_NE(root, nullptr);
+    auto* system = root->GetComponent<AdSystem>();
     ASSERT_NE(system, nullptr);
-    const auto& systems = engine->Systems();
-    std::size_t audioAt = systems.size(), adsAt = systems.size();
-    for (std::size_t i = 0; i < systems.size(); ++i) {
-        if (dynamic_cast<Quorvin::Audio::AudioSystem*>(systems[i].get())) audioAt = i;
-        if (systems[i].get() == system) adsAt = i;
-    }
-    EXPECT_EQ(adsAt, audioAt + 1);
-
+    system->InitSystem();
     ASSERT_EQ(system->m_adsManagers.size(), 2u);
     auto* interstitials = system->GetManager<AdInterstitialManager>();
     auto* rewards = system->GetManager<AdRewardManager>();
@@ -120,7 +118,10 @@ TEST_F(ShippedAdSystemTest, TheMenuEngineBuildsItIdleAfterTheAudioSystem) {
     const std::size_t routines = m_runtime->RoutineCount();
     std::size_t objects = 0;
     system->gameObject()->Walk(true, [&](const platform::GameObject*) { return ++objects, true; });
-    for (int i = 0; i < 600; ++i) m_runtime->Step(1.0f / 60.0f);
+    for (int i = 0; i < 600; ++i) {
+        system->UpdateSystem(1.0f / 60.0f);
+        m_runtime->Step(1.0f / 60.0f);
+    }
 
     // Ten seconds of frames: nothing constructed, initialised, loaded or opened.
     EXPECT_FALSE(interstitials->HasInitialized());

@@ -81,7 +81,8 @@ protected:
         m_fonts.Load(platform::FindFontFile(real));
         platform::FontEngine::SetCurrent(&m_fonts);
 
-        for (const char* t : {"GamePersisters", "AudioSystem", "AdSystem", "RateGameManager", "PrivacyPolicyManager",
+        for (const char* t : {"GamePersisters", "AudioSystem", "AdSystem", "CrossPromoManager", "RateGameManager",
+                              "PrivacyPolicyManager",
                               "PtdSystem", "ColoringSystem"})
             Copy("templates/Systems/" + std::string(t) + ".json", {});
         for (const char* s : {"Menu", "LevelSelect", "LevelSelectPages"}) Copy("scenes/" + std::string(s) + ".json", {});

@@ -15,7 +15,12 @@
 #include <vector>
 
 #include "PtdTestComponents.h"
-#include "coloring/ColoringTypes.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "pretend/PretendTypes.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+#include "platform/PlatformTypes.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/Canvas.h"
@@ -53,12 +58,18 @@ protected:
         std::filesystem::create_directories(m_dir + "/assets");
         std::filesystem::create_directories(m_dir + "/data");
         std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
-        std::filesystem::create_directory_symlink(real + "/templates", m_dir + "/assets/templates");
+        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
+                                                  m_dir + "/assets/templates");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
                                                   m_dir + "/assets/scenes");
         platform::Files::SetPersistentDataPath(m_dir + "/data");
         platform::Resources::SetAssetsRoot(m_dir + "/assets");
-        Puddlefern::Coloring::RegisterGameTypes(m_registry);
+        platform::RegisterPlatformTypes(m_registry);
+        Quorvin::Core::RegisterCoreTypes(m_registry);
+        Quorvin::Tween::RegisterTweenTypes(m_registry);
+        Quorvin::UI::RegisterUiTypes(m_registry);
+        Quorvin::Audio::RegisterAudioTypes(m_registry);
+        Quorvin::Pretend::RegisterPretendTypes(m_registry);
         RegisterPtdTestTypes(m_registry);
         Journal().clear();
     }
