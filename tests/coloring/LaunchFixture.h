@@ -81,8 +81,11 @@ protected:
         m_fonts.Load(platform::FindFontFile(real));
         platform::FontEngine::SetCurrent(&m_fonts);
 
-        for (const char* t : {"GamePersisters", "AudioSystem", "RateGameManager", "PrivacyPolicyManager", "ColoringSystem"})
+        for (const char* t : {"GamePersisters", "AudioSystem", "CrossPromoManager", "RateGameManager", "PrivacyPolicyManager",
+                              "ColoringSystem"})
             Copy("templates/Systems/" + std::string(t) + ".json", {});
+        // The grown-ups' gate has its own tests; here links open at once.
+        Copy("templates/Systems/GrownUpsGate.json", {{R"("m_isOn": true)", R"("m_isOn": false)"}});
         for (const char* s : {"Menu", "LevelSelect", "LevelSelectPages"}) Copy("scenes/" + std::string(s) + ".json", {});
         Write("scenes/Game.json", R"({"objects": [{"name": "GameStandIn"}]})");
         Write("scenes/Sticker.json", R"({"objects": [{"name": "StickerStandIn"}]})");
