@@ -25,20 +25,16 @@ std::string GrownUpsGate::NumberInWords(int n) {
 GrownUpsGate::Question GrownUpsGate::MakeQuestion(int seed) {
     platform::Random r(seed);
     Question q;
+    // Answers spread over 11 to 98, so that no number typed by habit gets
+    // through more than about once in seventy tries.
     if (r.Next(2) == 0) {
-        // A two-digit number plus a one-digit one: answers 13 to 48.
-        int a = r.Next(11, 40), b = r.Next(2, 10);
+        int a = r.Next(11, 90), b = r.Next(2, 10);
         q.text = "What is " + NumberInWords(a) + " plus " + NumberInWords(b) + "?";
         q.answer = a + b;
     } else {
-        // A product of two digits with a two-digit answer: 12 to 81.
-        int a = 0, b = 0;
-        do {
-            a = r.Next(3, 10);
-            b = r.Next(3, 10);
-        } while (a * b < 12);
-        q.text = "What is " + NumberInWords(a) + " times " + NumberInWords(b) + "?";
-        q.answer = a * b;
+        int a = r.Next(20, 100), b = r.Next(2, 10);
+        q.text = "What is " + NumberInWords(a) + " minus " + NumberInWords(b) + "?";
+        q.answer = a - b;
     }
     return q;
 }
@@ -46,6 +42,10 @@ GrownUpsGate::Question GrownUpsGate::MakeQuestion(int seed) {
 void GrownUpsGate::StartSystem(Quorvin::Core::QuorEngine&) {
     if (m_view) m_view->SetActive(false);
     if (m_isOn) platform::LinkGate::SetCurrent(this);
+}
+
+GrownUpsGate::~GrownUpsGate() {
+    if (platform::LinkGate::Current() == this) platform::LinkGate::SetCurrent(nullptr);
 }
 
 void GrownUpsGate::OnDestroy() {

@@ -1,8 +1,8 @@
 // The grown-ups' gate: before any link leaves the app, a card over every
 // scene asks a sum written in words ("What is twenty-three plus five?"),
-// answered on a keypad of ten digits. A young child cannot read it and
-// guesses a two-digit answer at 1 in 100; the first wrong digit closes the
-// card and the link stays shut. It is switched on unless `m_isOn` is false.
+// answered on a keypad of ten digits. A young child cannot read it, and a
+// guessed two-digit answer gets through about once in a hundred tries; the
+// first wrong digit closes the card and the link stays shut. It is switched on unless `m_isOn` is false.
 #pragma once
 
 #include <functional>
@@ -32,6 +32,9 @@ public:
     platform::Ref<platform::GameObject> m_view;   // the card, hidden until a link asks
     platform::Ref<platform::Text> m_question;     // the question in words
     platform::Ref<platform::Text> m_answer;       // the digits typed so far
+
+    // The gate leaves the link path when it goes, however it goes.
+    ~GrownUpsGate() override;
 
     // ISystem
     void InitSystem() override {}
