@@ -121,6 +121,17 @@ bool InputScript::Parse(std::string_view text, const std::string& name, float sc
                 why = "\"screenshot\" needs a file name";
             s.kind = Kind::Screenshot;
             s.frames = 1;
+        } else if (kind == "resize") {
+            auto w = arg->is_array() && arg->size() == 2 ? Number((*arg)[0], 1, 16384) : std::nullopt;
+            auto h = arg->is_array() && arg->size() == 2 ? Number((*arg)[1], 1, 16384) : std::nullopt;
+            s.kind = Kind::Resize;
+            s.frames = 1;
+            if (w && h) {
+                s.a = Vector2{static_cast<float>(std::lround(*w)), static_cast<float>(std::lround(*h))};
+                screenHeight = s.a.y;  // later points are flipped in the new window
+            } else {
+                why = "\"resize\" needs [width, height] from 1 to 16384";
+            }
         } else if (kind == "key") {
             std::string k = arg->is_string() ? Lower(arg->get<std::string>()) : "";
             s.kind = Kind::Key;
@@ -134,7 +145,7 @@ bool InputScript::Parse(std::string_view text, const std::string& name, float sc
             else
                 why = "\"key\" needs \"escape\", \"space\" or \"return\"";
         } else {
-            why = "expected one of wait, tap, drag, pinch, screenshot, key";
+            why = "expected one of wait, tap, drag, pinch, screenshot, key, resize";
         }
         if (!why.empty()) {
             std::string shown = JsonText::Dump(j);
@@ -206,6 +217,9 @@ ScriptFrame InputScript::NextFrame() {
             break;
         case Kind::Key:
             out.keys.push_back(s.key);
+            break;
+        case Kind::Resize:
+            out.resize = s.a;
             break;
     }
     if (++m_frame >= s.frames) {

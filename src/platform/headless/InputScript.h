@@ -10,6 +10,8 @@
 //                                      moving apart (or together) like a drag; both lift at the end
 //   {"screenshot": "out.png"}          one frame, written once that frame is rendered
 //   {"key": "escape"}                  one frame with the key pressed (also "space", "return")
+//   {"resize": [w, h]}                 one frame that begins with the window at w x h
+//                                      pixels; later points are from its top-left
 // A bad step is logged with the file and its number and left out; the rest play.
 #pragma once
 
@@ -27,6 +29,7 @@ struct ScriptFrame {
     std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
     std::vector<KeyCode> keys;
     std::string screenshot;              // to write after this frame is drawn; empty for none
+    Vector2 resize;                      // the window's new size before this frame; (0, 0) for none
 };
 
 class InputScript {
@@ -45,7 +48,7 @@ public:
     ScriptFrame NextFrame();
 
 private:
-    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key };
+    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key, Resize };
     struct Step {
         Kind kind = Kind::Wait;
         Vector2 a, b;           // tap point; drag from/to; pinch centre
