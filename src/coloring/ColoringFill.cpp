@@ -423,9 +423,10 @@ public:
     }
 
     // Writes the palette value of every written pixel in map rows lo .. hi
-    // and marks the rows that changed.
+    // and marks the rows that changed; `changed` is set when a pixel took a
+    // new value (compared only until the first one does).
     template <int Bpp>
-    void WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette) const {
+    void WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette, bool& changed) const {
         std::uint8_t* data = tex.RawData();
         for (int r = std::max(lo, 1); r <= std::min(hi, m_h); ++r) {
             const std::uint8_t* row = m_bytes.get() + static_cast<std::size_t>(r) * m_stride + 1;
@@ -433,7 +434,7 @@ public:
             bool any = false;
             int x = 0;
 #if defined(__SSE2__)
-            if constexpr (Bpp == 4) any = WriteRow16(row, line, palette, x);
+            if constexpr (Bpp == 4) any = WriteRow16(row, line, palette, x, changed);
 #endif
             while (x < m_w) {
                 if (x + 8 <= m_w) {  // stretches without written pixels go eight at a time
@@ -446,7 +447,9 @@ public:
                 }
                 for (const int end = std::min(m_w, x + 8); x < end; ++x)
                     if (row[x] > 1) {
-                        Put<Bpp>(line, static_cast<std::size_t>(x), palette.value[(row[x] >> 1) - 1]);
+                        const std::uint32_t v = palette.value[(row[x] >> 1) - 1];
+                        if (!changed) changed = std::memcmp(line + static_cast<std::size_t>(x) * Bpp, &v, Bpp) != 0;
+                        Put<Bpp>(line, static_cast<std::size_t>(x), v);
                         any = true;
                     }
             }
@@ -460,7 +463,7 @@ private:
     // has; x is left where the rest begins. All five palette values share
     // red, green and blue and differ in alpha only (byte 3 of a pixel), so a
     // pixel is that shared part with the alpha its code selects.
-    bool WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x) const {
+    bool WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x, bool& changed) const {
         static_assert(std::endian::native == std::endian::little, "alpha is the top byte of a pixel word");
         const __m128i rgb = _mm_set1_epi32(static_cast<int>(palette.value[0] & Pack({255, 255, 255, 0})));
         __m128i codeOf[5], alphaOf[5];
@@ -488,8 +491,10 @@ private:
                 const __m128i m32 = q % 2 ? _mm_unpackhi_epi16(m16, m16) : _mm_unpacklo_epi16(m16, m16);
                 __m128i* dst = reinterpret_cast<__m128i*>(line + static_cast<std::size_t>(x + q * 4) * 4);
                 const __m128i value = _mm_or_si128(rgb, a32);
-                const __m128i old = bits == 0xFFFF ? zero : _mm_loadu_si128(dst);
-                _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(m32, value), _mm_andnot_si128(m32, old)));
+                const __m128i old = bits == 0xFFFF && changed ? zero : _mm_loadu_si128(dst);
+                const __m128i out = _mm_or_si128(_mm_and_si128(m32, value), _mm_andnot_si128(m32, old));
+                if (!changed) changed = _mm_movemask_epi8(_mm_cmpeq_epi8(out, old)) != 0xFFFF;
+                _mm_storeu_si128(dst, out);
             }
         }
         return any;
@@ -520,7 +525,7 @@ private:
 // - Every pixel enters the queue at most once, so it never holds more than
 //   the texture's pixels; holding more is the guard against runaway growth.
 template <int Bpp, class Look>
-std::size_t WalkBreadthFirst(Texture2D& tex, int sx, int sy, const Palette& palette) {
+std::size_t WalkBreadthFirst(Texture2D& tex, int sx, int sy, const Palette& palette, bool& changed) {
     constexpr std::size_t kBatch = 256;  // a multiple of Rolls::kBatch
     // A new generator per textured fill; a solid one draws nothing.
     platform::Random rng = Look::kRandom ? Quorvin::MathExtensions::GetRandom() : platform::Random(0);
@@ -591,7 +596,7 @@ std::size_t WalkBreadthFirst(Texture2D& tex, int sx, int sy, const Palette& pale
         take(at - stride);
     }
     if (guard) platform::Log::Error("fill stopped: its queue outgrew the texture");
-    state.WritePixels<Bpp>(tex, lo, hi, palette);
+    state.WritePixels<Bpp>(tex, lo, hi, palette, changed);
     return state.Bytes() + peakQueue * sizeof(std::uint32_t);
 }
 
@@ -607,7 +612,15 @@ struct Segment {
 };
 
 template <int Bpp>
-std::size_t WalkSpans(Texture2D& tex, int sx, int sy, std::uint32_t value) {
+bool SpanDiffers(const std::uint8_t* line, int n, std::uint32_t value) {
+    for (int i = 0; i < n; ++i)
+        if (std::memcmp(line + static_cast<std::size_t>(i) * Bpp, &value, Bpp) != 0) return true;
+    return false;
+}
+
+// Sets `changed` when a pixel of the region took a new value.
+template <int Bpp>
+std::size_t WalkSpans(Texture2D& tex, int sx, int sy, std::uint32_t value, bool& changed) {
     const int w = tex.width();
     const int h = tex.height();
     CandidateBits bits(tex);
@@ -642,8 +655,11 @@ std::size_t WalkSpans(Texture2D& tex, int sx, int sy, std::uint32_t value) {
                                          static_cast<std::size_t>(a - 1)) * Bpp;
             if constexpr (Bpp == 4) {
                 std::uint32_t* px = reinterpret_cast<std::uint32_t*>(line);  // RGBA rows are 4-byte aligned
+                // Compared only until the first pixel that changes.
+                if (!changed) changed = std::any_of(px, px + (b - a + 1), [value](std::uint32_t p) { return p != value; });
                 std::fill(px, px + (b - a + 1), value);
             } else {
+                if (!changed) changed = SpanDiffers<Bpp>(line, b - a + 1, value);
                 for (int i = 0; i <= b - a; ++i) Put<Bpp>(line, static_cast<std::size_t>(i), value);
             }
             rMin = std::min(rMin, s.r);
@@ -666,10 +682,10 @@ std::size_t WalkSpans(Texture2D& tex, int sx, int sy, std::uint32_t value) {
 }
 
 template <class Look>
-std::size_t Walk(Texture2D& tex, int x, int y, Color color) {
+std::size_t Walk(Texture2D& tex, int x, int y, Color color, bool& changed) {
     const Palette palette(color);
-    return tex.BytesPerPixel() == 4 ? WalkBreadthFirst<4, Look>(tex, x, y, palette)
-                                    : WalkBreadthFirst<3, Look>(tex, x, y, palette);
+    return tex.BytesPerPixel() == 4 ? WalkBreadthFirst<4, Look>(tex, x, y, palette, changed)
+                                    : WalkBreadthFirst<3, Look>(tex, x, y, palette, changed);
 }
 
 }  // namespace
@@ -688,24 +704,27 @@ void ColoringFill::Fill(Texture2D& texture, int x, int y, Color color, TextureTy
         return;
     }
     m_lastScratchBytes = 0;
+    m_lastChanged = false;
     if (!IsFillable(texture, x, y)) return;
     const std::uint32_t value = Pack(color.ToColor32());
     m_lastScratchBytes =
-        texture.BytesPerPixel() == 4 ? WalkSpans<4>(texture, x, y, value) : WalkSpans<3>(texture, x, y, value);
+        texture.BytesPerPixel() == 4 ? WalkSpans<4>(texture, x, y, value, m_lastChanged)
+                                     : WalkSpans<3>(texture, x, y, value, m_lastChanged);
 }
 
 void ColoringFill::FillBreadthFirst(Texture2D& texture, int x, int y, Color color, TextureType colorTexture) {
     m_lastScratchBytes = 0;
+    m_lastChanged = false;
     if (!IsFillable(texture, x, y)) return;
     switch (colorTexture) {
         case TextureType::Solid:
-            m_lastScratchBytes = Walk<SolidLook>(texture, x, y, color);
+            m_lastScratchBytes = Walk<SolidLook>(texture, x, y, color, m_lastChanged);
             break;
         case TextureType::Pencil:
-            m_lastScratchBytes = Walk<PencilLook>(texture, x, y, color);
+            m_lastScratchBytes = Walk<PencilLook>(texture, x, y, color, m_lastChanged);
             break;
         case TextureType::Glitter:
-            m_lastScratchBytes = Walk<GlitterLook>(texture, x, y, color);
+            m_lastScratchBytes = Walk<GlitterLook>(texture, x, y, color, m_lastChanged);
             break;
     }
 }

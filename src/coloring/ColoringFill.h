@@ -54,9 +54,13 @@ public:
     // Bytes of scratch memory the last fill held at its peak (its map of the
     // picture and its queue or span stack), for tests and the benchmark.
     std::size_t LastScratchBytes() const { return m_lastScratchBytes; }
+    // Whether the last fill gave any pixel a new value (a tap on a line, or
+    // solid red over solid red, changes nothing).
+    bool LastFillChanged() const { return m_lastChanged; }
 
 private:
     std::size_t m_lastScratchBytes = 0;
+    bool m_lastChanged = false;
 };
 
 }  // namespace Puddlefern::Coloring
