@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspng-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev fonts-sil-andika
-  xdg-utils
+  libcurl4-openssl-dev libjpeg62-turbo-dev libcpp-httplib-dev
+  xdg-utils python3
 )
 if [[ "${1:-}" == "--content" ]]; then
   packages+=(librsvg2-bin)

@@ -12,6 +12,7 @@
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringTypes.h"
 #include "platform/EventSystem.h"
+#include "platform/CurlWebClient.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(&backend->Fonts());
     AudioDevice::SetCurrent(&backend->Audio());
     LinkOpener::SetCurrent(&backend->Links());
+    NativeBridge::SetCurrent(&backend->Native());
+    RenderDevice::SetCurrent(&backend->Renderer());
+    // Headless runs download too: the shipped catalogue address is empty, and a
+    // scripted run pointed at a local catalogue shows the banner.
+    CurlWebClient web;
+    WebClient::SetCurrent(&web);
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());
@@ -109,6 +116,9 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     LinkOpener::SetCurrent(nullptr);
+    NativeBridge::SetCurrent(nullptr);
+    RenderDevice::SetCurrent(nullptr);
+    WebClient::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
     return status;

@@ -16,6 +16,8 @@ void ColoringMenu::StartSceneController(Quorvin::Core::ISceneStarter& sceneStart
     if (!m_system) platform::Log::Error("coloring menu: no coloring system");
     RedrawSound();
     RedrawBGM();
+    // No dead button: without a link there is nothing to offer.
+    if (m_moreGamesBtn) m_moreGamesBtn->SetActive(m_system && !m_system->MoreGameLink().empty());
 }
 
 void ColoringMenu::ToGame() { platform::Runtime::Current().LoadScene(m_defaultPlayScene); }

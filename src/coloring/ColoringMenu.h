@@ -1,5 +1,6 @@
 // The menu scene's controller: the play button, the sound and music toggles
-// with their on and off faces, and the more-games button.
+// with their on and off faces, and the more-games button (hidden while the
+// app has no more-games link).
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ public:
         v("m_soundOffBtn", m_soundOffBtn);
         v("m_BGMOffBtn", m_BGMOffBtn);
         v("m_BGMOnBtn", m_BGMOnBtn);
+        v("m_moreGamesBtn", m_moreGamesBtn);
         v("m_defaultPlayScene", m_defaultPlayScene);
     }
 
@@ -28,6 +30,8 @@ public:
     platform::Ref<platform::GameObject> m_soundOffBtn;
     platform::Ref<platform::GameObject> m_BGMOffBtn;
     platform::Ref<platform::GameObject> m_BGMOnBtn;
+    // The more-games button: hidden while its link is empty. May be absent.
+    platform::Ref<platform::GameObject> m_moreGamesBtn;
     std::string m_defaultPlayScene = "LevelSelect";  // what the play button loads
 
     // ISceneController

@@ -6,6 +6,7 @@
 #include "coloring/ColoringPersister.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -35,7 +36,8 @@ void ColoringSystem::StartSystem(Quorvin::Core::QuorEngine& gameEngine) {
         }
         sfx->SetBGMName(m_bgmMenu, m_bgmGame);
     }
-    // The cross-promotion pop-up would be switched off here once that system exists.
+    // This app shows no cross-promotion pop-up; the banner stays.
+    if (auto* crossPromo = gameEngine.GetSystem<CrossPromo::CrossPromoManager>()) crossPromo->SetAdsStatus(false);
     m_rategameManager = gameEngine.GetSystem<RateGameSystem::RateGameManager>();
 
     if (Quorvin::Audio::SfxManager* sfx = m_sfxManager.get(); sfx && !sfx->IsSoundPlaying(m_bgmGame))

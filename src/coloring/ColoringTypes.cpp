@@ -25,7 +25,9 @@
 #include "coloring/GroupTitle.h"
 #include "coloring/GroupTitleController.h"
 #include "coloring/ScrollController.h"
+#include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TypeRegistry.h"
@@ -95,7 +97,9 @@ void RegisterGameTypes(platform::TypeRegistry& r) {
     Quorvin::Tween::RegisterTweenTypes(r);
     Quorvin::UI::RegisterUiTypes(r);
     Quorvin::Audio::RegisterAudioTypes(r);
+    Quorvin::Monetization::RegisterAdsTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
+    CrossPromo::RegisterCrossPromoTypes(r);
     Prompts::RegisterPromptTypes(r);
     RegisterColoringTypes(r);
 }

@@ -13,6 +13,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/TypeRegistry.h"
+#include "platform/WebClient.h"
 
 namespace platform {
 
@@ -407,6 +408,8 @@ void Runtime::Step(float dt) {
     if (m_input) m_input->Run(dt);
     RunStarts();
     RunUpdates(dt);
+    // Downloads move on once a frame, just before the routines waiting for them.
+    if (WebClient* web = WebClient::Current()) web->Poll();
     ResumeRoutines(false);
     if (m_render) m_render->Run(dt);
     ResumeRoutines(true);

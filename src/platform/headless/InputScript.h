@@ -12,7 +12,8 @@
 //   {"key": "escape"}                  one frame with the key pressed (also "space", "return")
 //   {"resize": [w, h]}                 one frame that begins with the window at w x h
 //                                      pixels; later points are from its top-left
-// A bad step is logged with the file and its number and left out; the rest play.
+// A bad step is logged with the file and its number and left out; the rest
+// play. Each kind of step is read and played in ScriptStep.h.
 #pragma once
 
 #include <cstddef>
@@ -20,21 +21,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
+#include "platform/headless/ScriptStep.h"
 
 namespace platform {
 
-struct ScriptFrame {
-    std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
-    std::vector<KeyCode> keys;
-    std::string screenshot;              // to write after this frame is drawn; empty for none
-    Vector2 resize;                      // the window's new size before this frame; (0, 0) for none
-};
-
 class InputScript {
 public:
-    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kFramesPerSecond = ScriptStep::kFramesPerSecond;
 
     // False (and one error line) when the file cannot be read or is not a JSON list.
     bool Load(const std::string& path, float screenHeight);
@@ -48,19 +41,9 @@ public:
     ScriptFrame NextFrame();
 
 private:
-    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key, Resize };
-    struct Step {
-        Kind kind = Kind::Wait;
-        Vector2 a, b;           // tap point; drag from/to; pinch centre
-        float from = 0, to = 0;  // pinch distances
-        int moves = 0;          // drag and pinch: frames with moves
-        int frames = 0;         // frames the step takes
-        std::string file;
-        KeyCode key = KeyCode::Escape;
-    };
     void SkipEmpty();
 
-    std::vector<Step> m_steps;
+    std::vector<ScriptStep> m_steps;
     std::size_t m_step = 0;
     int m_frame = 0;  // within the current step
 };
