@@ -17,10 +17,11 @@
 #include "coloring/ColoringTypes.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
-#include "platform/EventSystem.h"
 #include "platform/CurlWebClient.h"
+#include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Everything process-wide lives in this scope; it outlives the runtime and the backend.
+    ProcessScope process;
     std::string assets = opt.assetsDir.empty() ? DefaultAssets() : opt.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         Log::Error("no assets folder at \"" + assets + "\"");
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
             Log::Error("cannot use the data folder \"" + opt.dataDir + "\"");
             return 1;
         }
-        Files::SetPersistentDataPath(opt.dataDir);
+        process.DataPath(opt.dataDir);
     }
 
     Puddlefern::Coloring::ColoringGameController::SetDefaultPicture(opt.picture);
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
     RegisterAllTypes(registry);
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    Resources::SetAssetsRoot(assets);
+    process.AssetsRoot(assets);
     if (!runtime.LoadBuildList()) return 1;  // the runtime logged why
     if (runtime.BuildList().empty()) {
         Log::Error("the build list names no scene");
@@ -103,15 +106,10 @@ int main(int argc, char** argv) {
     Runtime::InstallQuitSignals();
     std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : MakeSdlBackend();
     if (!backend->Start(bo)) return 1;
-    FontEngine::SetCurrent(&backend->Fonts());
-    AudioDevice::SetCurrent(&backend->Audio());
-    LinkOpener::SetCurrent(&backend->Links());
-    NativeBridge::SetCurrent(&backend->Native());
-    RenderDevice::SetCurrent(&backend->Renderer());
     // Headless runs download too: the shipped catalogue address is empty, and a
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;
-    WebClient::SetCurrent(&web);
+    process.Services(*backend).Web(&web);
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());
@@ -139,13 +137,8 @@ int main(int argc, char** argv) {
         Log::Info(Runtime::QuitRequested() ? "run ends: quit requested" : "run ends");
         runtime.EndRun();  // the pause notice and every save, before anything closes
     }
-    FontEngine::SetCurrent(nullptr);
-    AudioDevice::SetCurrent(nullptr);
-    LinkOpener::SetCurrent(nullptr);
-    NativeBridge::SetCurrent(nullptr);
-    RenderDevice::SetCurrent(nullptr);
-    WebClient::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
+    process.NoServices();  // the backend goes before the runtime's objects
     return status;
 }

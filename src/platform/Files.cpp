@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -169,6 +170,7 @@ bool WriteAtomically(const std::string& path, const void* data, std::size_t size
 }  // namespace
 
 const std::string& Files::PersistentDataPath() {
+    ProcessScope::Require("Files::PersistentDataPath");
     DataPathState& state = DataPath();
     if (!state.ready) {
         if (state.path.empty()) state.path = DefaultDataPath();

@@ -53,9 +53,11 @@ protected:
 };
 
 TEST_F(GameSceneTest, PagesWrapAndAPressDuringTheSlideIsIgnored) {
-    ASSERT_EQ(colors->pages().size(), 4u);
+    const int pages = static_cast<int>(colors->pages().size());
+    ASSERT_GE(pages, 3);
     EXPECT_EQ(colors->maxColorAPage(), 12);
-    for (int expected : {1, 2, 3, 0}) {
+    for (int k = 1; k <= pages; ++k) {
+        const int expected = k % pages;  // the last page is followed by the first
         colors->NextPage();
         colors->NextPage();  // during the slide: ignored
         Frames(10);
@@ -65,7 +67,7 @@ TEST_F(GameSceneTest, PagesWrapAndAPressDuringTheSlideIsIgnored) {
     }
     colors->PrevPage();
     Frames(10);
-    EXPECT_EQ(colors->selectedPage(), 3);
+    EXPECT_EQ(colors->selectedPage(), pages - 1);
 }
 
 TEST_F(GameSceneTest, SwatchesSelectOpaqueColoursAndTheMarkStaysOnItsPage) {

@@ -22,7 +22,7 @@ class LevelSelectPagesTest : public LaunchTest {
 protected:
     // The book holds `pictures` pictures; the level select opens with `current` chosen last.
     void OpenPages(int pictures, int current) {
-        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 24)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
         Launch("LevelSelectPages.json");
         Coloring()->CurrentLevelIndex = current;
         Open("LevelSelect");
@@ -62,6 +62,7 @@ TEST_F(LevelSelectPagesTest, OpensOnThePageOfThePictureChosenLast) {
         {10, -1, "1 / 2", {0, 1, 2, 3, 4, 5}},    // nothing chosen yet
         {10, 7, "2 / 2", {6, 7, 8, 9, -1, -1}},   // the last page is short
         {24, 23, "4 / 4", {18, 19, 20, 21, 22, 23}},
+        {48, 47, "8 / 8", {42, 43, 44, 45, 46, 47}},  // the shipped book
         {6, 5, "1 / 1", {0, 1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {

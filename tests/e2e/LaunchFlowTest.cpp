@@ -80,7 +80,7 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     auto first = Run(R"([
         {"wait": 0.5}, {"screenshot": "@/0-waiting.png"},
         {"wait": 1.0}, {"screenshot": "@/1-shown.png"},
-        {"tap": [270, 623]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
+        {"tap": [270, 650]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
     ])");
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("privacy policy data doesnt exist, create new"), std::string::npos);
@@ -95,19 +95,18 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     EXPECT_EQ(Brightness(PixelFromTop(LoadPng(dir + "/3-next-launch.png"), 20, 20)), clear);
 }
 
-// In the grouped view: "Animals", then a fast drag to the grid's end, where
-// picture 3 (the fish) sits in the left column at (135, 540).
+// In the grouped view: "Animals", whose first picture (the left column of
+// the first row, at (135, 330)) is picture 3, the fish it shares with the sea.
 constexpr const char* kToTheFish = R"(
     {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8},
-    {"tap": [130, 175]}, {"wait": 0.5},
-    {"drag": {"from": [400, 800], "to": [400, 250], "seconds": 0.2}}, {"wait": 1.5})";
-constexpr int kFishThumb[] = {42, 447, 228, 633};  // the picture inside its frame
+    {"tap": [150, 175]}, {"wait": 0.5})";
+constexpr int kFishThumb[] = {42, 237, 228, 423};  // the picture inside its frame
 
 TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
     AcceptPrivacyBeforehand();
     auto r = Run(std::string("[") + kToTheFish + R"(,
         {"screenshot": "@/0-before.png"},
-        {"tap": [135, 540]}, {"wait": 1.0},
+        {"tap": [135, 330]}, {"wait": 1.0},
         {"tap": [270, 370]}, {"wait": 0.2}, {"tap": [330, 300]}, {"wait": 0.2},
         {"tap": [60, 50]}, {"wait": 1.5}, {"screenshot": "@/1-back.png"}
     ])");
@@ -181,7 +180,7 @@ TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
     AcceptPrivacyBeforehand();
     auto r = Run(R"([
         {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/0-all.png"},
-        {"tap": [270, 175]}, {"wait": 0.5}, {"screenshot": "@/1-vehicles.png"},
+        {"tap": [400, 175]}, {"wait": 0.5}, {"screenshot": "@/1-vehicles.png"},
         {"drag": {"from": [400, 800], "to": [400, 500], "seconds": 0.3}}, {"wait": 1.5}, {"screenshot": "@/2-dragged.png"},
         {"tap": [30, 175]}, {"wait": 0.5}, {"screenshot": "@/3-all-again.png"}
     ])");

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/FieldTypes.h"
+#include "platform/JsonRecord.h"
 #include "platform/Json.h"
 
 using namespace platform;
