@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Random.h"
 #include "platform/Texture2D.h"
 
@@ -586,7 +587,8 @@ void SaveFigures() {
 }  // namespace
 
 int main() {
-    platform::Log::SetSink([](platform::LogLevel, const std::string&) {});
+    platform::ProcessScope process;
+    process.LogSink([](platform::LogLevel, const std::string&) {});
     FillFigures();
     SaveFigures();
     return 0;

@@ -16,6 +16,7 @@
 #include "platform/FontEngine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -38,6 +39,7 @@ static double Median(std::vector<double> v) {
 int main() {
     using namespace platform;
     LogCapture quiet;  // keep the figures readable
+    ProcessScope process;
     const std::string assets = PF_BENCH_ASSETS_DIR;
     TypeRegistry registry;
     Puddlefern::Coloring::RegisterGameTypes(registry);
@@ -45,11 +47,11 @@ int main() {
     Runtime runtime;
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    Resources::SetAssetsRoot(assets);
+    process.AssetsRoot(assets);
     if (!runtime.LoadBuildList()) return 1;
     FreeTypeFontEngine fonts;
     fonts.Load(FindFontFile(assets));
-    FontEngine::SetCurrent(&fonts);
+    process.Fonts(&fonts);
     SoftwareRenderer screen(540, 960);
     EventSystem events(runtime);
     UiRenderer renderer(runtime, screen);
@@ -99,7 +101,6 @@ int main() {
                     kind.name, Median(taps), taps.back(), Median(idle));
     }
     std::printf("  frames drawn %lld\n", renderer.drawCount());
-    FontEngine::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
     return 0;

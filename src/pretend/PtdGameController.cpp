@@ -36,6 +36,12 @@ void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
 void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) {
     if (m_phase != Phase::Idle) return;
     m_phase = Phase::Gathering;
+    // An exception from a component leaves this pass; the scene still runs
+    // from the next frame on with what was started.
+    struct RunningAtExit {
+        Phase& phase;
+        ~RunningAtExit() { phase = Phase::Running; }
+    } runningAtExit{m_phase};
     if (m_makeControllers) m_controllers = m_makeControllers(*this, m_layerGroup.get());
     GatherObjects(sceneStarter);
     LoadObjects();

@@ -1,8 +1,7 @@
-// The advert system as the app ships it: built from its template with one
-// interstitial and one reward manager and no provider. It never shows, loads
-// or opens anything, and a frame of it is nothing but its managers' update,
-// which allocates nothing. (Its place in the menu's engine is checked with the
-// app's scenes.)
+// The advert system as the app ships it: built by an engine from its
+// template, with one interstitial and one reward manager and no provider.
+// It never shows, loads or opens anything, and a frame of it is nothing but
+// its managers' update, which allocates nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +15,12 @@
 #include "ads/AdSystem.h"
 #include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
-#include "platform/PlatformTypes.h"
-#include "platform/TemplateAsset.h"
+#include "core/QuorEngine.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/PlatformTypes.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
@@ -64,50 +62,47 @@ TEST(AdSystemTest, UpdatesEveryManagerBelowItOnceAFrameInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"A 0.500000", "B 0.500000", "C 0.500000"}));
 }
 
+// The shipped template, built by an engine in a first scene as the menu does.
 class ShippedAdSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "pf-ads-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl;
-        platform::Files::SetPersistentDataPath(m_dir);
-        platform::Resources::SetAssetsRoot(PF_ASSETS_DIR);
-        platform::AudioDevice::SetCurrent(&m_audio);
+        std::filesystem::create_directories(m_dir + "/scenes");
+        std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates", m_dir + "/templates");
+        ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/scenes/first.json", R"({"objects": [{"name": "Engine",
+            "components": [{"type": "QuorEngine", "m_systemTemplates": ["template:Systems/AdSystem"]}]}]})"));
         platform::LinkOpener::SetCurrent(&m_links);
         platform::RegisterPlatformTypes(m_registry);
         Quorvin::Core::RegisterCoreTypes(m_registry);
         RegisterAdsTypes(m_registry);
         m_runtime = std::make_unique<platform::Runtime>();
         m_runtime->SetRegistry(m_registry);
-        m_runtime->SetAssetsRoot(PF_ASSETS_DIR);
-        m_runtime->SetScreenSize({540, 960});
-        m_runtime->NewEmptyScene("Test");
+        m_runtime->SetAssetsRoot(m_dir);
+        m_runtime->SetBuildList({{"First", "first.json"}});
     }
     void TearDown() override {
         m_runtime.reset();
-        platform::AudioDevice::SetCurrent(nullptr);
         platform::LinkOpener::SetCurrent(nullptr);
-        platform::Files::SetPersistentDataPath("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
 
     std::string m_dir;
     platform::TypeRegistry m_registry;
-    platform::SimulatedAudio m_audio;
     platform::RecordingLinkOpener m_links;
     std::unique_ptr<platform::Runtime> m_runtime;
 };
 
-TEST_F(ShippedAdSystemTest, ItsTemplateBuildsItIdleWithTwoManagers) {
+TEST_F(ShippedAdSystemTest, StaysIdleAndAFrameOfItAllocatesNothing) {
     platform::LogCapture log;
-    auto tmpl = platform::Resources::LoadTemplate("Systems/AdSystem");
-    ASSERT_NE(tmpl, nullptr);
-    platform::GameObject* root = m_runtime->Instantiate(*tmpl);
-    ASSERT_NE(root, nullptr);
-    auto* system = root->GetComponent<AdSystem>();
+    ASSERT_TRUE(m_runtime->LoadSceneNow("First"));
+    auto* engine = Quorvin::Core::QuorEngine::Instance();
+    ASSERT_NE(engine, nullptr);
+    auto* system = engine->GetSystem<AdSystem>();
     ASSERT_NE(system, nullptr);
-    system->InitSystem();
+
     ASSERT_EQ(system->m_adsManagers.size(), 2u);
     auto* interstitials = system->GetManager<AdInterstitialManager>();
     auto* rewards = system->GetManager<AdRewardManager>();
@@ -118,10 +113,7 @@ TEST_F(ShippedAdSystemTest, ItsTemplateBuildsItIdleWithTwoManagers) {
     const std::size_t routines = m_runtime->RoutineCount();
     std::size_t objects = 0;
     system->gameObject()->Walk(true, [&](const platform::GameObject*) { return ++objects, true; });
-    for (int i = 0; i < 600; ++i) {
-        system->UpdateSystem(1.0f / 60.0f);
-        m_runtime->Step(1.0f / 60.0f);
-    }
+    for (int i = 0; i < 600; ++i) m_runtime->Step(1.0f / 60.0f);
 
     // Ten seconds of frames: nothing constructed, initialised, loaded or opened.
     EXPECT_FALSE(interstitials->HasInitialized());
@@ -134,11 +126,7 @@ TEST_F(ShippedAdSystemTest, ItsTemplateBuildsItIdleWithTwoManagers) {
     std::size_t after = 0;
     system->gameObject()->Walk(true, [&](const platform::GameObject*) { return ++after, true; });
     EXPECT_EQ(after, objects);
-    for (const auto& line : log.Lines()) {
-        EXPECT_EQ(line.text.find("ads"), std::string::npos) << line.text;
-        EXPECT_EQ(line.text.find("kidoz"), std::string::npos) << line.text;
-        EXPECT_EQ(line.text.find("applovin"), std::string::npos) << line.text;
-    }
+    EXPECT_TRUE(log.Lines().empty());
 
     // A frame of the idle system allocates nothing.
     const long long before = g_allocations.load();

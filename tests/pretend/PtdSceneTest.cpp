@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,10 +18,6 @@
 #include "PtdTestComponents.h"
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
-#include "pretend/PretendTypes.h"
-#include "tween/TweenTypes.h"
-#include "ui/UiTypes.h"
-#include "platform/PlatformTypes.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/Canvas.h"
@@ -30,11 +27,15 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Mask.h"
+#include "platform/PlatformTypes.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+#include "pretend/PretendTypes.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdPersister.h"
@@ -58,8 +59,10 @@ protected:
         std::filesystem::create_directories(m_dir + "/assets");
         std::filesystem::create_directories(m_dir + "/data");
         std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
+        std::filesystem::create_directories(m_dir + "/assets/templates");
+        std::filesystem::create_directory_symlink(real + "/templates/Systems", m_dir + "/assets/templates/Systems");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
-                                                  m_dir + "/assets/templates");
+                                                  m_dir + "/assets/templates/Test");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
                                                   m_dir + "/assets/scenes");
         platform::Files::SetPersistentDataPath(m_dir + "/data");
@@ -201,6 +204,10 @@ TEST_F(PtdSceneTest, GatheringIdsAndLifeCycleOrder) {
     EXPECT_LT(at("Heard:e0:hello:Global"), at("Start:a0"));
     EXPECT_TRUE(Rec("e0")->IsActive());
     EXPECT_EQ(HeardScopes("hello").size(), 10u) << "every registered recorder heard it once";
+    // No saved record yet: saveable objects keep their editor placement.
+    EXPECT_EQ(Object("E")->RootTransform()->anchoredPosition(), (Vector2{-50, 40}));
+    EXPECT_EQ(Object("E")->Parent(), nullptr);
+    EXPECT_EQ(Object("E")->ObjectData().Count(), 1) << "only the switch e0 recorded";
 
     // The duplicate: one error line with its name, never updated.
     int dupLines = 0;
@@ -456,6 +463,20 @@ TEST_F(PtdSceneTest, ThePauseNoticeAndTheSKeySaveWithoutLeaving) {
     Frames(1);
     EXPECT_NE(SavedFile().find(R"({"k":"x","v":"-5"})"), std::string::npos) << SavedFile();
     EXPECT_EQ(Persister()->CurrentSceneData()->m_saveables.size(), 3u) << "replaced, not appended";
+
+    // Coordinates beyond the int range saturate; NaN is saved as 0.
+    a->RootTransform()->SetAnchoredPosition({3e9f, -3e9f});
+    std::shared_ptr<SaveObjectData> rec = a->OnSave();
+    int x = 0, y = 0;
+    EXPECT_TRUE(rec->TryGetInt("x", x) && rec->TryGetInt("y", y));
+    EXPECT_EQ(x, 2147483647);
+    EXPECT_EQ(y, -2147483647 - 1);
+    a->RootTransform()->SetAnchoredPosition({std::nanf(""), 2.9f});
+    a->OnSave();
+    EXPECT_TRUE(rec->TryGetInt("x", x) && rec->TryGetInt("y", y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 2);
+    a->RootTransform()->SetAnchoredPosition({-5, 6});
 
     // A later run restores what the pause saved.
     Launch();
