@@ -1,8 +1,9 @@
 // The app from its first screen, headless through scripts: the privacy
 // prompt on the first launch only, a picture coloured from the level select
 // and found again (also after a restart), thumbnails on white paper, the
-// grouped view's filter and scroll, and the menu's toggles across scene changes. Coordinates are
-// window pixels from the top-left of the 540x960 window.
+// grouped view's filter and scroll, and the menu's toggles across scene
+// changes. Coordinates are window pixels from the top-left of the 540x960
+// window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
