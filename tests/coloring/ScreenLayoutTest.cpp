@@ -238,12 +238,24 @@ TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTh
         EXPECT_TRUE(Inside(Box(Find("Logo")), Screen()));
         EXPECT_FALSE(Overlap(Box(Find("Logo")), Box(Find("Play"))));
         // The privacy card, shown or not, lives with the engine.
-        GameObject* card = nullptr;
-        for (const auto& root : m_runtime->PersistentScene()->roots())
-            root->Walk(true, [&](const GameObject* g) {
-                if (!card && g->name() == "Card" && g->transform()->Find("Accept")) card = const_cast<GameObject*>(g);
-                return !card;
-            });
+        auto findCard = [&](const char* child) {
+            GameObject* found = nullptr;
+            for (const auto& root : m_runtime->PersistentScene()->roots())
+                root->Walk(true, [&](const GameObject* g) {
+                    if (!found && g->name() == "Card" && g->transform()->Find(child)) found = const_cast<GameObject*>(g);
+                    return !found;
+                });
+            return found;
+        };
+        // The rate card (shown or not): its question and buttons inside the border.
+        GameObject* rate = findCard("ok");
+        ASSERT_TRUE(rate);
+        EXPECT_TRUE(Inside(Box(rate), Screen()));
+        for (int i = 0; i < rate->transform()->childCount(); ++i) {
+            GameObject* g = rate->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(rate), 50 * rate->transform()->lossyScale().x)) << "rate card: " << g->name();
+        }
+        GameObject* card = findCard("Accept");
         ASSERT_TRUE(card);
         const float unit = card->transform()->lossyScale().x;
         EXPECT_TRUE(Inside(Box(card), Screen()));
