@@ -203,6 +203,18 @@ TEST_F(ScreenLayoutTest, TheLevelSelectHasAsManyColumnsAsFitAndFollowsResizes) {
             // Some strip position a in [lo, hi] puts [a + x, a + x + w] inside [0, barWidth].
             EXPECT_LE(std::max(lo, -x), std::min(hi, barWidth - x - w)) << t->gameObject()->name() << " never whole";
         }
+        // The "back to the menu?" card: on the screen, its contents inside its border.
+        Tap(Find("Home"));
+        Run(0.2f);
+        ExpectButtons({"Yes", "No"});
+        GameObject* card = Find("ConfPopup")->transform()->Find("Card")->gameObject();
+        EXPECT_TRUE(Inside(Box(card), Screen()));
+        for (int i = 0; i < card->transform()->childCount(); ++i) {
+            GameObject* g = card->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(card), 50 * card->transform()->lossyScale().x)) << g->name();
+        }
+        Tap(Find("No"));
+        Run(0.2f);
     }
 }
 
