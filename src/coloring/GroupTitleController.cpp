@@ -46,6 +46,7 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
         GroupTitle* title = obj->GetComponent<GroupTitle>();
         title->InitTitle(*this, t == 0 ? std::string("All") : data.m_groupData[t - 1].m_groupName, x,
                          m_horizontalScroll.get());
+        if (t > 0) title->SetIcon(data.m_groupData[t - 1].m_groupIcon);
         m_titles.emplace_back(title);
         x += title->GetTextWidth() + m_spaceX;
     }
