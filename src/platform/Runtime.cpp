@@ -345,7 +345,7 @@ void Runtime::StartRoutine(Component* owner, Routine routine) {
     slot->owner = owner;
     slot->handle = routine.Release();
     if (!slot->handle) return;
-    // Runs at once up to its first wait, as the engine does.
+    // Runs at once up to its first wait, as the host engine does.
     slot->handle.resume();
     if (slot->handle.done()) return;
     slot->suspendedFrame = m_frameCount;

@@ -170,7 +170,7 @@ private:
     Vector2 m_screen{1080, 1920};
 };
 
-// Engine-style free functions on the current runtime.
+// Host-engine-style free functions on the current runtime.
 inline void Destroy(GameObject* obj) { Runtime::Current().Destroy(obj); }
 inline void Destroy(Component* c) { Runtime::Current().Destroy(c); }
 
