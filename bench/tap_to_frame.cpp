@@ -19,9 +19,9 @@
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
 #include "platform/UiRenderer.h"
-#include "platform/headless/FontSource.h"
-#include "platform/headless/FreeTypeFontEngine.h"
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
+#include "platform/software/SoftwareRenderer.h"
 
 using Clock = std::chrono::steady_clock;
 

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(&backend->Fonts());
     AudioDevice::SetCurrent(&backend->Audio());
     LinkOpener::SetCurrent(&backend->Links());
+    NativeBridge::SetCurrent(&backend->Native());
+    RenderDevice::SetCurrent(&backend->Renderer());
     // Headless runs download too: the shipped catalogue address is empty, and a
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     FontEngine::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     LinkOpener::SetCurrent(nullptr);
+    NativeBridge::SetCurrent(nullptr);
+    RenderDevice::SetCurrent(nullptr);
     WebClient::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);

@@ -59,6 +59,11 @@ void BgmManager::StartTrack(const BgmLevelData& bgmData) {
     CSound* player = m_sourceSound.get();
     auto it = m_audioClips.find(bgmData.m_name);
     if (!player || it == m_audioClips.end()) return;
+    // A player with a track waiting or playing is busy: an idle player (freed
+    // by the end of a track or by Stop, or authored inactive) that stayed
+    // inactive would read as "the track has ended" at the next update, which
+    // would move on to the next entry before this one was heard.
+    player->gameObject()->SetActive(true);
     player->PlaySound(it->second, bgmData.m_loopCount, bgmData.m_isFadeOnStart, bgmData.m_fadeSpeed, kMusicFadeSpeed,
                       nullptr);
     // After the fade-out of a switch the source sits at silence; a track

@@ -12,10 +12,16 @@ namespace Quorvin::Audio {
 PF_FIELDS(CSound)
 
 void CSound::Awake() {
-    if (m_audioSource) return;
     // Scene data may leave the field empty when the source sits beside it.
-    m_audioSource = gameObject()->GetComponent<platform::AudioSource>();
-    if (!m_audioSource) platform::Log::Error("sound player " + gameObject()->ToString() + " has no audio source: it stays silent");
+    if (!m_audioSource) m_audioSource = gameObject()->GetComponent<platform::AudioSource>();
+    if (!m_audioSource) {
+        platform::Log::Error("sound player " + gameObject()->ToString() + " has no audio source: it stays silent");
+        return;
+    }
+    // The player's level starts at the source's own volume: fade-ins rise to
+    // it and every start and reset returns to it, so a level of 0 here would
+    // keep every sound of this player unheard until code set a volume.
+    m_maxVolume = Source()->volume();
 }
 
 void CSound::PlaySound(std::shared_ptr<platform::AudioClip> clip, int loopCount, bool isFadeInOnPlay, float delay,

@@ -65,7 +65,7 @@ public:
     int m_loopCount = 0;  // plays still to start; negative: endless
     float m_fadeSpeed = 0;
     AudioFadeType m_fadeState = AudioFadeType::NONE;
-    float m_maxVolume = 0;  // the level fades rise to and resets return to
+    float m_maxVolume = 0;  // the level fades rise to and resets return to; the source's volume at Awake
     bool m_isFadeInOnPlay = false;
     SoundCallback m_onDoneFadeOutCallback;
     SoundCallback m_onStopCallback;

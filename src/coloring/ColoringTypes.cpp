@@ -25,6 +25,7 @@
 #include "coloring/GroupTitle.h"
 #include "coloring/GroupTitleController.h"
 #include "coloring/ScrollController.h"
+#include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "core/CoreTypes.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes(platform::TypeRegistry& r) {
     Quorvin::Tween::RegisterTweenTypes(r);
     Quorvin::UI::RegisterUiTypes(r);
     Quorvin::Audio::RegisterAudioTypes(r);
+    Quorvin::Monetization::RegisterAdsTypes(r);
     Quorvin::Pretend::RegisterPretendTypes(r);
     CrossPromo::RegisterCrossPromoTypes(r);
     Prompts::RegisterPromptTypes(r);

@@ -8,7 +8,7 @@
 //
 // Checklist for a backend: Start, BeginFrame (push pointers with Input::PushPointer in
 // screen pixels with origin bottom-left, keys, runtime.SetScreenSize on resize,
-// runtime.SetPaused on minimise/restore), FrameDelta, the four services, EndFrame
+// runtime.SetPaused on minimise/restore), FrameDelta, the five services, EndFrame
 // (pacing, screenshots).
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/FontEngine.h"
 #include "platform/LinkOpener.h"
+#include "platform/NativeBridge.h"
 #include "platform/RenderDevice.h"
 
 namespace platform {
@@ -45,6 +46,7 @@ public:
     virtual FontEngine& Fonts() = 0;
     virtual AudioDevice& Audio() = 0;
     virtual LinkOpener& Links() = 0;
+    virtual NativeBridge& Native() = 0;
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ struct PointerInput {
     Vector2 position;
 };
 
-enum class KeyCode { Escape, Space, Return };
+enum class KeyCode { Escape, Space, Return, S };
 
 class Input {
 public:

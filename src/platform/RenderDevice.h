@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Texture2D.h"
 
 namespace platform {
-
-class Texture2D;
 
 struct DrawQuad {
     // Null draws a flat quad of `color`.
@@ -41,6 +40,15 @@ public:
     // The last drawn frame as RGBA pixels, bottom row first (screenshots);
     // empty when the backend cannot read back.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
+
+    // The device the app draws with (screen capture reads it back).
+    static RenderDevice* Current();
+    static void SetCurrent(RenderDevice* device);
 };
+
+// The whole drawn screen as a new texture of the screen's size (RGBA32 or
+// RGB24), applied; nullptr (and a log line) when nothing can be read back.
+// Read it after the frame is drawn (an end-of-frame routine).
+std::unique_ptr<Texture2D> ReadScreenPixels(TextureFormat format);
 
 }  // namespace platform

@@ -8,7 +8,11 @@
 namespace Quorvin::Tween {
 
 namespace {
+// Entries compare by the address of the tween they were made for. A destroyed
+// component's entry is dropped first: a new component may be given the same
+// address, and would otherwise count as registered already and never play.
 void AddUnique(std::vector<TweenRef>& set, const TweenRef& t) {
+    std::erase_if(set, [](const TweenRef& e) { return !e; });
     if (std::find(set.begin(), set.end(), t) == set.end()) set.push_back(t);
 }
 bool HasId(ITween* t, std::string_view id) { return t && Quorvin::StringExt::IsEqual(t->TweenId(), id); }

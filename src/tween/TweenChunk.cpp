@@ -8,8 +8,10 @@ namespace Quorvin::Tween {
 
 TweenChunk::TweenChunk(const std::vector<TweenRef>& tweens, OnCompleteCallback callback)
     : m_callback(std::move(callback)) {
+    // Destroyed tweens are left out: one of them could share its address with
+    // a live tween handed in with it, which the repeat check would then drop.
     for (const TweenRef& t : tweens)
-        if (std::find(m_tweens.begin(), m_tweens.end(), t) == m_tweens.end()) m_tweens.push_back(t);
+        if (t && std::find(m_tweens.begin(), m_tweens.end(), t) == m_tweens.end()) m_tweens.push_back(t);
 }
 
 void TweenChunk::Start() {

@@ -14,7 +14,7 @@ namespace Quorvin::Tween {
 
 class TweenChunk {
 public:
-    // A copy of `tweens` without repeats, in their first order.
+    // A copy of `tweens` without repeats and without destroyed ones, in their first order.
     TweenChunk(const std::vector<TweenRef>& tweens, OnCompleteCallback callback);
 
     // Play on each tween, in order.

@@ -1,5 +1,5 @@
 // Registers the UI framework's scene components (scroll strip, draggable,
-// mask) with a type registry.
+// mask, screens, their manager and navigators) with a type registry.
 #pragma once
 
 namespace platform {

@@ -22,7 +22,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace audiotest {
 
@@ -34,14 +34,18 @@ class RecordingAudio : public SimulatedAudio {
 public:
     int Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) override {
         started.push_back(clip ? clip->name : std::string());
-        return SimulatedAudio::Play(std::move(clip), volume, loop);
+        lastVoice = SimulatedAudio::Play(std::move(clip), volume, loop);
+        return lastVoice;
     }
+    // The volume the last started voice is heard at now (0 once it stopped).
+    float Heard() const { return Volume(lastVoice); }
     int Starts(const std::string& name) const {
         int n = 0;
         for (const auto& s : started) n += s == name;
         return n;
     }
     std::vector<std::string> started;
+    int lastVoice = 0;
 };
 
 // A mono clip of exactly `seconds` at 1000 samples per second.
@@ -71,9 +75,10 @@ protected:
     GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         return runtime.ActiveScene()->CreateObject(name, parent);
     }
-    CSound* Player(GameObject* parent, const std::string& name) {
+    // A player whose audio source is set to `volume` before the player wakes.
+    CSound* Player(GameObject* parent, const std::string& name, float volume = 1.0f) {
         GameObject* g = Make(name, parent);
-        g->AddComponent<AudioSource>();
+        g->AddComponent<AudioSource>()->SetVolume(volume);
         return g->AddComponent<CSound>();
     }
     // An effects manager under the system with `n` players and the given clips.

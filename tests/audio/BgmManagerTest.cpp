@@ -3,6 +3,7 @@
 // audio system as scene data describes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,19 @@ namespace {
 
 class BgmTest : public AudioTest {
 protected:
+    // The music player's audio source as the scene sets it; no code sets a volume.
+    static constexpr float kSourceVolume = 0.7f;
+
     BgmTest() {
         GameObject* g = Make("Bgm", system->gameObject());
         bgm = g->AddComponent<BgmManager>();
         bgm->m_path = "Audio/Music";
-        player = Player(g, "Player");
+        player = Player(g, "Player", kSourceVolume);
         bgm->m_sourceSound = player;
         bgm->m_bgms.resize(2);
         bgm->m_bgms[0].m_bgmLevels = {BgmLevelData("a", 1, false, 0), BgmLevelData("b", 1, false, 0)};
         bgm->m_bgms[1].m_bgmLevels = {BgmLevelData("c", 1, false, 0)};
         system->InitSystem();
-        bgm->SetVolume(1);
         for (auto clip : {MakeClip("a", 1), MakeClip("b", 1), MakeClip("c", 1), MakeClip("longA", 10)})
             bgm->m_audioClips.emplace(clip->name, clip);
     }
@@ -39,10 +42,60 @@ TEST_F(BgmTest, APlaylistPlaysItsEntriesInTurnRoundTheList) {
     EXPECT_TRUE(audio.started.empty()) << "nothing plays before the first scene change";
 
     system->OnChangeScene(0);
+    Frame(0.05f);
+    ASSERT_EQ(audio.started, (std::vector<std::string>{"a"}));
+    EXPECT_FLOAT_EQ(audio.Heard(), kSourceVolume) << "heard at the source's own volume";
     Run(4.5f, 0.05f);
     ASSERT_GE(audio.started.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(audio.started.begin(), audio.started.begin() + 4),
               (std::vector<std::string>{"a", "b", "a", "b"}));
+    EXPECT_FLOAT_EQ(audio.Heard(), kSourceVolume);
+}
+
+// The first entry of a playlist is the first heard, whatever state the player
+// is in when the scene changes: busy, authored inactive, freed by the end of
+// a track or by Stop.
+TEST_F(BgmTest, ASceneChangeStartsItsPlaylistAtTheFirstEntryWhateverThePlayersState) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool freesPlayer;
+    } cases[] = {
+        {"player active", [] {}, false},
+        {"player authored inactive", [this] { player->gameObject()->SetActive(false); }, true},
+        {"player freed by the end of the last track",
+         [this] {
+             bgm->m_bgms.push_back({});
+             bgm->m_bgms[2].m_bgmLevels = {BgmLevelData("c", 1, false, 0)};
+             system->OnChangeScene(2);
+             bgm->m_bgms[2].m_bgmLevels.clear();  // nothing follows: the player stays free
+             Run(1.5f, 0.05f);
+         },
+         true},
+        {"player freed by Stop",
+         [this] {
+             system->OnChangeScene(0);
+             Run(0.2f, 0.05f);
+             bgm->Stop();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        ASSERT_EQ(player->IsFree(), c.freesPlayer);
+        audio.started.clear();
+        bgm->m_bgms[1].m_bgmLevels = {BgmLevelData("a", 1, false, 0), BgmLevelData("b", 1, false, 0)};
+        system->OnChangeScene(1);
+        Run(0.5f, 0.05f);
+        EXPECT_EQ(audio.started, (std::vector<std::string>{"a"}));
+        EXPECT_FLOAT_EQ(audio.Heard(), kSourceVolume);
+        // A fresh manager for the next case.
+        bgm->Stop();
+        bgm->m_bgmIndex = -1;
+        bgm->m_bgms.resize(2);
+        player->gameObject()->SetActive(true);
+    }
 }
 
 TEST_F(BgmTest, TheSameIndexOrOneWithoutAPlaylistChangesNothing) {
@@ -56,12 +109,12 @@ TEST_F(BgmTest, TheSameIndexOrOneWithoutAPlaylistChangesNothing) {
     }
     Run(0.3f, 0.05f);
     EXPECT_EQ(audio.started, (std::vector<std::string>{"a"}));
-    EXPECT_EQ(player->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(audio.Heard(), kSourceVolume);
 }
 
 TEST_F(BgmTest, ASwitchFadesTheHeardTrackOutAtOnePerSecondBeforeTheNextStarts) {
     bgm->m_bgms[0].m_bgmLevels = {BgmLevelData("longA", 1, false, 0)};
-    bgm->SetVolume(1);
+    bgm->SetVolume(1);  // a fade-out at 1 per second from full volume
     system->OnChangeScene(0);
     Run(0.5f, 0.05f);
     ASSERT_EQ(audio.started, (std::vector<std::string>{"longA"}));
@@ -80,9 +133,9 @@ TEST_F(BgmTest, ASwitchFadesTheHeardTrackOutAtOnePerSecondBeforeTheNextStarts) {
         }
     }
     EXPECT_EQ(audio.started.back(), "c");
-    EXPECT_NEAR(0.5f + frames * 0.05f, 1.05f, 0.06f);
+    EXPECT_NEAR(0.5f + static_cast<float>(frames) * 0.05f, 1.05f, 0.06f);
     EXPECT_TRUE(player->IsPlaying()) << "started in the update that ended the fade";
-    EXPECT_EQ(player->Volume(), 1.0f) << "a track without fade-in is heard at the player's level";
+    EXPECT_EQ(audio.Heard(), 1.0f) << "a track without fade-in is heard at the player's level";
 }
 
 TEST_F(BgmTest, AnEntryWaitsItsDelayAndFadesInWhenAskedTo) {
@@ -93,9 +146,10 @@ TEST_F(BgmTest, AnEntryWaitsItsDelayAndFadesInWhenAskedTo) {
     EXPECT_TRUE(audio.started.empty());
     Frame(0.125f);
     ASSERT_EQ(audio.started, (std::vector<std::string>{"c"}));
-    EXPECT_EQ(player->Volume(), 0.0f);
+    EXPECT_EQ(audio.Heard(), 0.0f);
     Run(0.5f, 0.125f);
     EXPECT_EQ(player->Volume(), 0.5f);
+    EXPECT_EQ(audio.Heard(), 0.5f);
     Run(0.375f, 0.125f);
     EXPECT_EQ(player->Volume(), 0.875f) << "the last step may pass the level";
     Frame(0.125f);
@@ -114,9 +168,11 @@ TEST_F(BgmTest, StopMutesUntilASceneChangeToAnotherIndex) {
     Run(1.0f, 0.05f);
     EXPECT_EQ(audio.started.size(), 1u) << "the same index keeps it muted";
 
+    bgm->m_bgms[1].m_bgmLevels = {BgmLevelData("c", 1, false, 0), BgmLevelData("b", 1, false, 0)};
     system->OnChangeScene(1);
     Run(0.5f, 0.05f);
-    EXPECT_EQ(audio.started.back(), "c");
+    EXPECT_EQ(audio.started.back(), "c") << "the first entry, not the second";
+    EXPECT_FLOAT_EQ(audio.Heard(), kSourceVolume);
     EXPECT_FALSE(bgm->m_isMute);
 }
 

@@ -33,10 +33,10 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/FontSource.h"
-#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace launchtest {
 
@@ -81,8 +81,9 @@ protected:
         m_fonts.Load(platform::FindFontFile(real));
         platform::FontEngine::SetCurrent(&m_fonts);
 
-        for (const char* t : {"GamePersisters", "AudioSystem", "CrossPromoManager", "RateGameManager", "PrivacyPolicyManager",
-                              "ColoringSystem"})
+        for (const char* t : {"GamePersisters", "AudioSystem", "AdSystem", "CrossPromoManager", "RateGameManager",
+                              "PrivacyPolicyManager",
+                              "PtdSystem", "ColoringSystem"})
             Copy("templates/Systems/" + std::string(t) + ".json", {});
         // The grown-ups' gate has its own tests; here links open at once.
         Copy("templates/Systems/GrownUpsGate.json", {{R"("m_isOn": true)", R"("m_isOn": false)"}});

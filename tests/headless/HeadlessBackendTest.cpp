@@ -5,10 +5,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Texture2D.h"
-#include "platform/headless/FontSource.h"
-#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 #include <gtest/gtest.h>
 

@@ -100,3 +100,14 @@ TEST(InputScript, TextThatIsNotAListOfStepsIsRefused) {
     EXPECT_FALSE(s.Load("/nonexistent/script.json", 100));
     EXPECT_TRUE(log.Contains("/nonexistent/script.json"));
 }
+
+TEST(InputScript, KeysByNameInAnyLetterCase) {
+    InputScript s;
+    LogCapture log;
+    ASSERT_TRUE(s.Parse(R"([{"key": "S"}, {"key": "space"}, {"key": "Enter"}, {"key": "s"}])", "k.json", 100));
+    EXPECT_EQ(log.ErrorCount(), 0);
+    std::vector<KeyCode> keys;
+    for (int i = 0; i < s.TotalFrames(); ++i)
+        for (KeyCode k : s.NextFrame().keys) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::S, KeyCode::Space, KeyCode::Return, KeyCode::S}));
+}

@@ -1,5 +1,5 @@
 #include "platform/Texture2D.h"
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
 

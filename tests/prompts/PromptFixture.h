@@ -31,7 +31,7 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 #include "prompts/IAppSwitches.h"
 #include "prompts/PromptTypes.h"
 #include "tween/TweenTypes.h"

@@ -252,5 +252,49 @@ TEST_F(TweenChainerComponentsTest, ADestroyedComponentCountsAsFinished) {
     EXPECT_FALSE(chainer.PlayExistingTween({"m"}));
 }
 
+// A move tween that always lives at one address, as the allocator often
+// gives a freed block to the next object of the same size.
+struct SameSlotMove : TweenMove {
+    alignas(TweenMove) static inline unsigned char slot[sizeof(TweenMove)];
+    static void* operator new(std::size_t n) {
+        EXPECT_LE(n, sizeof(slot));
+        return slot;
+    }
+    static void operator delete(void*) noexcept {}
+};
+
+TEST_F(TweenChainerComponentsTest, ANewComponentWhereADestroyedOneLivedIsRegisteredAndPlayed) {
+    auto make = [&](const char* name) {
+        GameObject* img = MakeImage(name);
+        auto* move = img->AddComponent<SameSlotMove>();
+        move->m_tweenData.m_id = "m";
+        move->m_moveData = {MoveData({10, 0}, 1.0f, TweenType::To, Easing::Linear, 0)};
+        return move;
+    };
+    CTweenChainer chainer;
+    SameSlotMove* first = make("First");
+    chainer.Add(first->gameObject(), false);
+    const TweenRef stale = TweenRef::Weak(first);
+    runtime->Destroy(first->gameObject());
+    runtime->Step(0.0f);
+    ASSERT_FALSE(stale);
+
+    SameSlotMove* second = make("Second");
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first)) << "the same address";
+    chainer.Add(second->gameObject(), false);
+    ASSERT_EQ(chainer.Registered().size(), 1u);
+    EXPECT_EQ(chainer.GetExistingTween("m"), second);
+    EXPECT_TRUE(chainer.PlayExistingTween({"m"}));
+    EXPECT_TRUE(second->IsPlaying());
+    chainer.Stop();
+
+    // A chunk handed the stale entry first keeps the live tween.
+    chainer.PlayOnly({stale, TweenRef::Weak(second)});
+    ASSERT_EQ(chainer.Player().Chunks().size(), 1u);
+    ASSERT_EQ(chainer.Player().Chunks()[0]->m_tweens.size(), 1u);
+    EXPECT_EQ(chainer.Player().Chunks()[0]->m_tweens[0].get(), second);
+    EXPECT_TRUE(second->IsPlaying());
+}
+
 }  // namespace
 }  // namespace tweentest

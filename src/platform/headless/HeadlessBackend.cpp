@@ -7,11 +7,11 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Texture2D.h"
-#include "platform/headless/FontSource.h"
-#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
 #include "platform/headless/InputScript.h"
-#include "platform/headless/SimulatedAudio.h"
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/SimulatedAudio.h"
+#include "platform/software/SoftwareRenderer.h"
 
 namespace platform {
 

@@ -6,7 +6,8 @@
 // 1/60 s), EndFrame (writes the script's screenshots; when the run ends,
 // options.screenshotFile), services: SoftwareRenderer, FreeTypeFontEngine,
 // SimulatedAudio (its clock moves only by the Audio().Advance(dt) the frame
-// loop calls once a frame) and a link opener that only logs "open link: <url>".
+// loop calls once a frame) and a link opener that only logs "open link: <url>" and a native bridge that keeps
+// screenshots in "<data folder>/captures/".
 #pragma once
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
     FontEngine& Fonts() override;
     AudioDevice& Audio() override;
     LinkOpener& Links() override { return m_links; }
+    NativeBridge& Native() override { return m_native; }
 
     SoftwareRenderer& Software() { return *m_renderer; }
     long long FramesRun() const { return m_frames; }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<SimulatedAudio> m_audio;
     std::unique_ptr<InputScript> m_script;
     RecordingLinkOpener m_links;
+    ScreenshotFolderBridge m_native{HeadlessCaptureFolder};
     long long m_frames = 0;       // frames begun
     long long m_frameLimit = 0;
     bool m_scriptEnded = false;   // the script has played and the frame after it has begun

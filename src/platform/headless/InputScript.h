@@ -10,7 +10,8 @@
 //                                      moving apart (or together) like a drag; both lift at the end
 //   {"screenshot": "out.png"}          one frame, written once that frame is rendered
 //   {"key": "escape"}                  one frame with the key pressed (also "space", "return")
-// A bad step is logged with the file and its number and left out; the rest play.
+// A bad step is logged with the file and its number and left out; the rest
+// play. Each kind of step is read and played in ScriptStep.h.
 #pragma once
 
 #include <cstddef>
@@ -18,20 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
+#include "platform/headless/ScriptStep.h"
 
 namespace platform {
 
-struct ScriptFrame {
-    std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
-    std::vector<KeyCode> keys;
-    std::string screenshot;              // to write after this frame is drawn; empty for none
-};
-
 class InputScript {
 public:
-    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kFramesPerSecond = ScriptStep::kFramesPerSecond;
 
     // False (and one error line) when the file cannot be read or is not a JSON list.
     bool Load(const std::string& path, float screenHeight);
@@ -45,19 +39,9 @@ public:
     ScriptFrame NextFrame();
 
 private:
-    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key };
-    struct Step {
-        Kind kind = Kind::Wait;
-        Vector2 a, b;           // tap point; drag from/to; pinch centre
-        float from = 0, to = 0;  // pinch distances
-        int moves = 0;          // drag and pinch: frames with moves
-        int frames = 0;         // frames the step takes
-        std::string file;
-        KeyCode key = KeyCode::Escape;
-    };
     void SkipEmpty();
 
-    std::vector<Step> m_steps;
+    std::vector<ScriptStep> m_steps;
     std::size_t m_step = 0;
     int m_frame = 0;  // within the current step
 };

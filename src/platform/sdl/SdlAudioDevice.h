@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/AudioDevice.h"
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace platform {
 

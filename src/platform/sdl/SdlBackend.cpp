@@ -3,74 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
+#include <cstdint>
 
 #include "platform/DesktopLinkOpener.h"
 #include "platform/Input.h"
+#include "platform/InputTranslator.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/headless/FontSource.h"
+#include "platform/software/FontSource.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFontEngine.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 namespace platform {
-
-namespace {
-
-constexpr int kFirstTouchFinger = 10;  // below: the mouse (0) and the synthetic pinch (1, 2)
-
-// The mouse wheel and a touchpad pinch have no fingers on the screen; they
-// become a short two-finger pinch around the cursor, as a touch screen would
-// give: both fingers down, a few frames of moves towards the new distance,
-// both up. More wheel steps while it plays extend it.
-class SyntheticPinch {
-public:
-    static constexpr int kFingerA = 1, kFingerB = 2;
-    static constexpr int kFramesPerStep = 6;
-
-    void Zoom(float factor, Vector2 at, float startDistance) {
-        if (!(factor > 0) || !std::isfinite(factor)) return;
-        if (!m_active) {
-            m_active = true;
-            m_begun = false;
-            m_centre = at;
-            m_distance = m_target = startDistance;
-        }
-        m_target = std::clamp(m_target * factor, startDistance * 0.1f, startDistance * 20.0f);
-        m_framesLeft = kFramesPerStep;
-    }
-
-    // Pushes this frame's fingers.
-    void Step() {
-        if (!m_active) return;
-        if (!m_begun) {
-            Push(PointerAction::Down);
-            m_begun = true;
-        } else if (m_framesLeft > 0) {
-            m_distance += (m_target - m_distance) / static_cast<float>(m_framesLeft);
-            --m_framesLeft;
-            Push(PointerAction::Move);
-        } else {
-            Push(PointerAction::Up);
-            m_active = false;
-        }
-    }
-
-private:
-    void Push(PointerAction action) {
-        Input::PushPointer(kFingerA, action, m_centre - Vector2{m_distance / 2, 0});
-        Input::PushPointer(kFingerB, action, m_centre + Vector2{m_distance / 2, 0});
-    }
-
-    bool m_active = false, m_begun = false;
-    Vector2 m_centre;
-    float m_distance = 0, m_target = 0;
-    int m_framesLeft = 0;
-};
-
-}  // namespace
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
@@ -80,17 +25,14 @@ struct SdlBackend::Impl {
     SdlFontEngine fonts;
     SdlAudioDevice audio;
     DesktopLinkOpener links;
+    ScreenshotFolderBridge native{DesktopCaptureFolder};
 
     bool quit = false;
     bool minimised = false;
     bool paused = false;
     bool firstFrame = true;
     bool sizeChanged = false;
-    bool mouseDown = false;
-    bool moved = false;  // a mouse move is waiting to be pushed
-    Vector2 mouse;       // screen pixels, origin bottom-left
-    std::map<SDL_FingerID, int> fingers;
-    SyntheticPinch pinch;
+    InputTranslator input;  // SDL's mouse, wheel, gestures and touches become our fingers
 
     Uint64 frequency = 1;
     Uint64 lastBegin = 0;
@@ -106,57 +48,27 @@ struct SdlBackend::Impl {
         if (videoStarted) SDL_Quit();
     }
 
-    // Window coordinates (top-left origin, window units) to screen pixels.
-    Vector2 ToScreen(float x, float y) const {
+    // The translator works in window units and pixels of the drawing surface.
+    void UpdateView() {
         int ww = 1, wh = 1, dw = 1, dh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GetRendererOutputSize(renderer, &dw, &dh);
-        float sx = ww > 0 ? static_cast<float>(dw) / ww : 1, sy = wh > 0 ? static_cast<float>(dh) / wh : 1;
-        return {(x + 0.5f) * sx, static_cast<float>(dh) - (y + 0.5f) * sy};
+        input.SetView(static_cast<float>(ww), static_cast<float>(wh), static_cast<float>(dw), static_cast<float>(dh));
     }
 
-    Vector2 CursorOnScreen() const {
+    Vector2 Cursor() const {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        return ToScreen(static_cast<float>(x), static_cast<float>(y));
-    }
-
-    void FlushMove() {
-        if (!moved) return;
-        // Moves with the button up are harmless to the event system; they keep mousePosition current.
-        Input::PushPointer(0, PointerAction::Move, mouse);
-        moved = false;
-    }
-
-    int FingerId(SDL_FingerID id, bool create) {
-        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
-        if (!create) return -1;
-        int next = kFirstTouchFinger;
-        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == next; })) ++next;
-        fingers[id] = next;
-        return next;
+        return {static_cast<float>(x), static_cast<float>(y)};
     }
 
     void Touch(const SDL_TouchFingerEvent& e) {
         // Only a touch screen's fingers are fingers on the screen; a touchpad's
         // are relative to the pad and reach us as mouse moves and gestures.
         if (SDL_GetTouchDeviceType(e.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        int dw = 1, dh = 1;
-        SDL_GetRendererOutputSize(renderer, &dw, &dh);
-        Vector2 p{e.x * static_cast<float>(dw), (1.0f - e.y) * static_cast<float>(dh)};
-        if (e.type == SDL_FINGERDOWN) {
-            Input::PushPointer(FingerId(e.fingerId, true), PointerAction::Down, p);
-        } else if (int id = FingerId(e.fingerId, false); id >= 0) {
-            Input::PushPointer(id, e.type == SDL_FINGERUP ? PointerAction::Up : PointerAction::Move, p);
-            if (e.type == SDL_FINGERUP) fingers.erase(e.fingerId);
-        }
-    }
-
-    float PinchStartDistance() const {
-        int ww = 1, dw = 1, h = 1;
-        SDL_GetWindowSize(window, &ww, &h);
-        SDL_GetRendererOutputSize(renderer, &dw, &h);
-        return 200.0f * (ww > 0 ? static_cast<float>(dw) / ww : 1.0f);
+        using Phase = InputTranslator::FingerPhase;
+        const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move;
+        input.Touch(phase, static_cast<std::int64_t>(e.fingerId), e.x, e.y);
     }
 
     void Handle(const SDL_Event& e) {
@@ -168,6 +80,7 @@ struct SdlBackend::Impl {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         sizeChanged = true;
+                        UpdateView();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -183,11 +96,7 @@ struct SdlBackend::Impl {
                         render.Redisplay();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        if (mouseDown) {  // the release may never come
-                            FlushMove();
-                            Input::PushPointer(0, PointerAction::Cancel, mouse);
-                            mouseDown = false;
-                        }
+                        input.FocusLost();
                         break;
                     default:
                         break;
@@ -196,31 +105,24 @@ struct SdlBackend::Impl {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                FlushMove();
-                mouse = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown) {
-                    Input::PushPointer(0, PointerAction::Down, mouse);
-                    mouseDown = true;
-                } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown) {
-                    Input::PushPointer(0, PointerAction::Up, mouse);
-                    mouseDown = false;
-                }
+                input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x),
+                                  static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                mouse = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                moved = true;
+                input.MouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-                float steps = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-                if (steps != 0) pinch.Zoom(std::pow(1.15f, steps), CursorOnScreen(), PinchStartDistance());
+                const Vector2 at = Cursor();
+                input.Wheel(e.wheel.preciseY, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED, at.x, at.y);
                 break;
             }
             case SDL_MULTIGESTURE:
-                if (SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT && e.mgesture.dDist != 0)
-                    pinch.Zoom(std::clamp(1.0f + 3.0f * e.mgesture.dDist, 0.5f, 2.0f), CursorOnScreen(),
-                               PinchStartDistance());
+                if (SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+                    const Vector2 at = Cursor();
+                    input.TouchpadPinch(e.mgesture.dDist, at.x, at.y);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -240,6 +142,9 @@ struct SdlBackend::Impl {
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
                         Input::PushKey(KeyCode::Return);
+                        break;
+                    case SDLK_s:
+                        Input::PushKey(KeyCode::S);
                         break;
                     default:
                         break;
@@ -265,6 +170,7 @@ RenderDevice& SdlBackend::Renderer() { return m->render; }
 FontEngine& SdlBackend::Fonts() { return m->fonts; }
 AudioDevice& SdlBackend::Audio() { return m->audio; }
 LinkOpener& SdlBackend::Links() { return m->links; }
+NativeBridge& SdlBackend::Native() { return m->native; }
 float SdlBackend::FrameDelta() { return m->delta; }
 
 bool SdlBackend::Start(const BackendOptions& options) {
@@ -315,11 +221,12 @@ bool SdlBackend::BeginFrame(Runtime& runtime) {
                            : std::clamp(static_cast<float>(now - s.lastBegin) / static_cast<float>(s.frequency), 0.0f, 0.1f);
     s.lastBegin = now;
 
+    s.UpdateView();
     SDL_Event e;
     while (SDL_PollEvent(&e)) s.Handle(e);
     if (s.quit) return false;
-    s.FlushMove();
-    s.pinch.Step();
+    s.input.EndOfEvents();
+    for (const PointerInput& p : s.input.Take()) Input::PushPointer(p.fingerId, p.action, p.position);
 
     if (s.firstFrame || s.sizeChanged) runtime.SetScreenSize(s.render.OutputSize());
     s.sizeChanged = false;

@@ -35,6 +35,7 @@ public:
     FontEngine& Fonts() override;
     AudioDevice& Audio() override;
     LinkOpener& Links() override;
+    NativeBridge& Native() override;
 
 private:
     struct Impl;

@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
-#include "platform/headless/FontSource.h"
+#include "platform/software/FontSource.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/SoftwareRenderer.h"
 
 namespace platform {
 

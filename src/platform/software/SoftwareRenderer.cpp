@@ -1,4 +1,4 @@
-#include "platform/headless/SoftwareRenderer.h"
+#include "platform/software/SoftwareRenderer.h"
 
 #include <algorithm>
 #include <bit>

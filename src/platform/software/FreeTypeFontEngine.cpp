@@ -1,4 +1,4 @@
-#include "platform/headless/FreeTypeFontEngine.h"
+#include "platform/software/FreeTypeFontEngine.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,7 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
-#include "platform/headless/FontSource.h"
+#include "platform/software/FontSource.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/SimulatedAudio.h"
+#include "platform/software/SimulatedAudio.h"
 
 #include <algorithm>
 #include <cmath>

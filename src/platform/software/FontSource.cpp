@@ -1,4 +1,4 @@
-#include "platform/headless/FontSource.h"
+#include "platform/software/FontSource.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"

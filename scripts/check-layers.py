@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Checks every #include of src/ and tests/ against the layer table.
+
+Usage: check-layers.py LAYERS_TXT ROOT
+
+LAYERS_TXT (written by CMake from the pf_layer declarations) has one line per
+layer: "<folder under src/>: <folders it stands on>". A file may include
+headers of its own folder and of the folders its layer stands on, directly or
+through them. Only platform/sdl includes SDL; only the engine layer's own
+folders include libcurl. A test folder named after a layer (tests/core, and
+tests/headless for platform/headless) may include what that layer may, the
+layer itself and the backends; other test folders may include anything.
+Prints one line per offending include and exits 1 when there is any.
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+BACKENDS = ("platform/software", "platform/headless", "platform/sdl")
+
+
+def read_table(path):
+    deps = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            folder, _, rest = line.partition(":")
+            deps[folder.strip()] = rest.split()
+    return deps
+
+
+def closure(deps, layer):
+    seen, todo = set(), list(deps.get(layer, []))
+    while todo:
+        d = todo.pop()
+        if d not in seen:
+            seen.add(d)
+            todo.extend(deps.get(d, []))
+    return seen
+
+
+def test_layer(deps, folder):
+    if folder in deps:
+        return folder
+    if "platform/" + folder in deps:
+        return "platform/" + folder
+    return None
+
+
+def main():
+    table_path, root = sys.argv[1], os.path.abspath(sys.argv[2])
+    deps = read_table(table_path)
+    everything = set(deps)
+    problems = []
+
+    def check(path, own, allowed, sdl_ok, curl_ok):
+        rel = os.path.relpath(path, root)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, text in enumerate(f, 1):
+                m = INCLUDE.match(text)
+                if not m:
+                    continue
+                kind, name = m.groups()
+                if kind == "<":
+                    if name.startswith(("SDL", "SDL2/")) and not sdl_ok:
+                        problems.append(f"{rel}:{number}: includes <{name}>: only platform/sdl includes SDL")
+                    if name.startswith("curl/") and not curl_ok:
+                        problems.append(f"{rel}:{number}: includes <{name}>: only the engine layer includes libcurl")
+                    continue
+                folder = os.path.dirname(name)
+                if not folder or folder == own or folder in allowed:
+                    continue
+                if not os.path.exists(os.path.join(root, "src", name)):
+                    continue  # not one of ours (a test's own helper, a library)
+                shown = " ".join(sorted(allowed)) or "nothing else"
+                problems.append(f'{rel}:{number}: includes "{name}": {own or rel} may include only {shown}')
+
+    for base, _, files in os.walk(os.path.join(root, "src")):
+        own = os.path.relpath(base, os.path.join(root, "src")).replace(os.sep, "/")
+        sources = [f for f in files if f.endswith((".h", ".cpp"))]
+        if not sources:
+            continue
+        if own not in deps:
+            problems.append(f"src/{own}/: not a layer; declare it with pf_layer in CMakeLists.txt")
+            continue
+        allowed = closure(deps, own)
+        for f in sorted(sources):
+            check(os.path.join(base, f), own, allowed, own == "platform/sdl", own.startswith("platform"))
+
+    tests = os.path.join(root, "tests")
+    for base, _, files in os.walk(tests):
+        rel = os.path.relpath(base, tests).replace(os.sep, "/")
+        if rel == ".":
+            continue
+        layer = test_layer(deps, rel.split("/")[0])
+        if layer is None:
+            allowed = everything
+        else:
+            allowed = {layer} | closure(deps, layer)
+            for b in BACKENDS:
+                allowed |= {b} | closure(deps, b)
+        for f in sorted(files):
+            if f.endswith((".h", ".cpp")):
+                check(os.path.join(base, f), layer, allowed - {layer}, True, True)
+
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        print(f"layer check: {len(problems)} include(s) break the layers (see CMakeLists.txt, pf_layer)", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

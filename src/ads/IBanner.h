@@ -1,0 +1,11 @@
+// Marks banner adapters; banners have no operations of their own here.
+#pragma once
+
+namespace Quorvin::Monetization {
+
+class IBanner {
+public:
+    virtual ~IBanner() = default;
+};
+
+}  // namespace Quorvin::Monetization
