@@ -5,6 +5,7 @@
 
 #include "platform/LinkGate.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -59,7 +60,10 @@ bool LinkOpener::IsAllowed(std::string_view url) {
 LinkGate* LinkGate::Current() { return g_gate; }
 void LinkGate::SetCurrent(LinkGate* gate) { g_gate = gate; }
 
-LinkOpener* LinkOpener::Current() { return g_current; }
+LinkOpener* LinkOpener::Current() {
+    ProcessScope::Require("LinkOpener::Current");
+    return g_current;
+}
 void LinkOpener::SetCurrent(LinkOpener* opener) { g_current = opener; }
 
 bool OpenURL(std::string_view url) {
