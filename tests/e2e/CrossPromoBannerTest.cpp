@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/LoopbackServer.h"
 #include "AppRun.h"
 #include "platform/Files.h"
 #include "platform/Texture2D.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
