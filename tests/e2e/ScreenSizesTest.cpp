@@ -165,11 +165,15 @@ TEST_F(ScreenSizes, TheLevelSelectReLaysItsGridForEveryWindowItIsResizedTo) {
             EXPECT_EQ(columns, 2);
         else
             EXPECT_TRUE(columns >= 3 && columns <= 5) << columns << " columns";
-        // Nothing cut at the sides or the top; the grid scrolls out at the bottom.
+        // Nothing cut at the sides or the top; the grid scrolls out at the
+        // bottom, and the group titles' strip scrolls out at the right.
         auto edges = InkOnEdges(t);
         EXPECT_EQ(edges[0], 0);
         EXPECT_EQ(edges[1], 0);
-        EXPECT_EQ(edges[2], 0);
+        int rightBelowTitles = 0;
+        for (int y = s.h / 4; y < s.h; ++y)
+            for (int d = 0; d < 2; ++d) rightBelowTitles += IsInk(PixelFromTop(t, s.w - 1 - d, y));
+        EXPECT_EQ(rightBelowTitles, 0);
     }
 }
 
