@@ -107,6 +107,13 @@ protected:
             if (auto* m = dynamic_cast<T*>(c.get())) return m;
         return nullptr;
     }
+    // The test recorder with that tag, hidden objects included.
+    PtdTestRecorder* Rec(const std::string& tag) const {
+        for (const auto& root : m_runtime->ActiveScene()->roots())
+            for (auto* r : root->GetComponentsInChildren<PtdTestRecorder>(true))
+                if (r->tag == tag) return r;
+        return nullptr;
+    }
     static platform::Vector2 ScreenPos(const platform::RectTransform* rt) { return rt->position(); }
 
     // Presses at `from`, moves to `to` in steps (one frame each) and, unless
