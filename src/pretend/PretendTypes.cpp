@@ -1,11 +1,19 @@
 #include "pretend/PretendTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "pretend/PtdAttachable.h"
+#include "pretend/PtdDragDrop.h"
+#include "pretend/PtdDragStay.h"
+#include "pretend/PtdDraggable.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdPersister.h"
+#include "pretend/PtdPressable.h"
 #include "pretend/PtdScreenController.h"
+#include "pretend/PtdScrollable.h"
+#include "pretend/PtdStickable.h"
 #include "pretend/PtdSystem.h"
+#include "pretend/PtdTappable.h"
 
 namespace Quorvin::Pretend {
 
@@ -16,6 +24,15 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdGameController>();
     registry.Add<PtdScreenController>();
     // Pretend components: one line each, `registry.Add<PtdDraggable>();`.
+    // Touch and attachment.
+    registry.Add<PtdDraggable>();
+    registry.Add<PtdDragDrop>();
+    registry.Add<PtdDragStay>();
+    registry.Add<PtdTappable>();
+    registry.Add<PtdPressable>();
+    registry.Add<PtdScrollable>();
+    registry.Add<PtdStickable>();
+    registry.Add<PtdAttachable>();
 }
 
 }  // namespace Quorvin::Pretend
