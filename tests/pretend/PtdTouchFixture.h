@@ -26,23 +26,16 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/software/SimulatedAudio.h"
 #include "pretend/PretendTypes.h"
+#include "support/RecordingAudio.h"
+#include "support/TempDir.h"
+#include "support/TestScope.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 
 namespace ptdtest {
-
-class RecordingAudio : public platform::SimulatedAudio {
-public:
-    int Play(std::shared_ptr<platform::AudioClip> clip, float volume, bool loop) override {
-        started.push_back(clip ? clip->name : std::string());
-        return SimulatedAudio::Play(std::move(clip), volume, loop);
-    }
-    std::vector<std::string> started;
-};
 
 class PtdTouchFixture : public ::testing::Test {
 protected:
@@ -51,9 +44,7 @@ protected:
     using Vector2 = platform::Vector2;
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pf-ptdtouch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
+        m_dir = m_temp.path();
         const std::string real = PF_ASSETS_DIR;
         std::filesystem::create_directories(m_dir + "/assets/templates");
         std::filesystem::create_directories(m_dir + "/data");
@@ -63,9 +54,7 @@ protected:
                                                   m_dir + "/assets/templates/Test");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
                                                   m_dir + "/assets/scenes");
-        platform::Files::SetPersistentDataPath(m_dir + "/data");
-        platform::Resources::SetAssetsRoot(m_dir + "/assets");
-        platform::AudioDevice::SetCurrent(&m_audio);
+        pftest::Scope().AssetsRoot(m_dir + "/assets").DataPath(m_dir + "/data").Audio(&m_audio);
         platform::RegisterPlatformTypes(m_registry);
         Quorvin::Core::RegisterCoreTypes(m_registry);
         Quorvin::Tween::RegisterTweenTypes(m_registry);
@@ -79,12 +68,8 @@ protected:
     void TearDown() override {
         m_events.reset();
         m_runtime.reset();
-        platform::Input::Reset();
-        platform::AudioDevice::SetCurrent(nullptr);
-        platform::Files::SetPersistentDataPath("");
+        pftest::Scope().Audio(nullptr);
         Journal().clear();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     // A new run of the scene file, with the test collision mechanic.
@@ -174,10 +159,11 @@ protected:
         Comp<PtdTestRecorder>("Ear")->BroadcastEvent(BaseSenderEv("ear", eventId));
     }
 
+    pftest::TempDir m_temp{"pf-ptdtouch"};
     std::string m_dir;
     std::string m_scene;
     platform::TypeRegistry m_registry;
-    RecordingAudio m_audio;
+    pftest::RecordingAudio m_audio;
     std::unique_ptr<platform::Runtime> m_runtime;
     std::unique_ptr<platform::EventSystem> m_events;
 };
