@@ -2,15 +2,20 @@
 
 #include "platform/TypeRegistry.h"
 #include "pretend/PtdAttachable.h"
+#include "pretend/PtdConfetti.h"
 #include "pretend/PtdDragDrop.h"
 #include "pretend/PtdDragStay.h"
 #include "pretend/PtdDraggable.h"
+#include "pretend/PtdDust.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/PtdParticleController.h"
 #include "pretend/PtdPersister.h"
 #include "pretend/PtdPressable.h"
 #include "pretend/PtdScreenController.h"
 #include "pretend/PtdScrollable.h"
+#include "pretend/PtdSplash.h"
+#include "pretend/PtdSpread.h"
 #include "pretend/PtdStickable.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/PtdTappable.h"
@@ -33,6 +38,12 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdScrollable>();
     registry.Add<PtdStickable>();
     registry.Add<PtdAttachable>();
+    // Particles; the kinds are added to templates at run time and copied with them.
+    registry.Add<PtdParticleController>();
+    registry.Add<PtdConfetti>();
+    registry.Add<PtdDust>();
+    registry.Add<PtdSplash>();
+    registry.Add<PtdSpread>();
 }
 
 }  // namespace Quorvin::Pretend
