@@ -170,7 +170,7 @@ TEST_F(PtdParticlesTest, ASpreadLeavesTheCentreAndFadesAsSoonAsItIsOutOfTheArea)
     Send("spread");
     Send("tiny_spread");
     bool anyPlayed = false;
-    RunUntil(4.0f, [&] {
+    RunUntil(12.0f, [&] {  // the slowest leaves a 300 x 300 area within 7.5 s, after up to 2 s of delay
         for (PtdParticle* p : Particles("Spread"))
             if (p->IsPlaying() && !p->IsHiding()) {
                 anyPlayed = true;
