@@ -18,6 +18,7 @@
 #include "coloring/ColoringTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -54,12 +55,13 @@ static double Median(std::vector<double> v) {
 int main() {
     using namespace Quorvin::Monetization;
     platform::LogCapture quiet;
+    platform::ProcessScope process;
+    process.AssetsRoot(PF_BENCH_ASSETS_DIR);
     platform::TypeRegistry registry;
     Puddlefern::Coloring::RegisterGameTypes(registry);
     platform::Runtime runtime;
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(PF_BENCH_ASSETS_DIR);
-    platform::Resources::SetAssetsRoot(PF_BENCH_ASSETS_DIR);
     runtime.NewEmptyScene("Bench");
 
     std::string error;

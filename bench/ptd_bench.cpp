@@ -18,6 +18,7 @@
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "pretend/IUpdateableComponent.h"
@@ -96,6 +97,7 @@ double MedianUs(int runs, F&& work) {
 int main() {
     using namespace platform;
     LogCapture quiet;  // the scene has no persister: its notice stays out of the figures
+    ProcessScope process;
     constexpr int kObjects = 500;
     constexpr int kPerObject = 5;
 

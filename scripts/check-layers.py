@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks every #include of src/ and tests/ against the layer table.
+"""Checks every #include of src/ against the layer table.
 
 Usage: check-layers.py LAYERS_TXT ROOT
 
@@ -7,9 +7,8 @@ LAYERS_TXT (written by CMake from the pf_layer declarations) has one line per
 layer: "<folder under src/>: <folders it stands on>". A file may include
 headers of its own folder and of the folders its layer stands on, directly or
 through them. Only platform/sdl includes SDL; only the engine layer's own
-folders include libcurl. A test folder named after a layer (tests/core, and
-tests/headless for platform/headless) may include what that layer may, the
-layer itself and the backends; other test folders may include anything.
+folders include libcurl. Tests sit above everything (a module's tests may
+load the shipped scenes through the whole game) and are not checked.
 Prints one line per offending include and exits 1 when there is any.
 """
 import os
@@ -17,7 +16,6 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-BACKENDS = ("platform/software", "platform/headless", "platform/sdl")
 
 
 def read_table(path):
@@ -42,18 +40,9 @@ def closure(deps, layer):
     return seen
 
 
-def test_layer(deps, folder):
-    if folder in deps:
-        return folder
-    if "platform/" + folder in deps:
-        return "platform/" + folder
-    return None
-
-
 def main():
     table_path, root = sys.argv[1], os.path.abspath(sys.argv[2])
     deps = read_table(table_path)
-    everything = set(deps)
     problems = []
 
     def check(path, own, allowed, sdl_ok, curl_ok):
@@ -89,22 +78,6 @@ def main():
         allowed = closure(deps, own)
         for f in sorted(sources):
             check(os.path.join(base, f), own, allowed, own == "platform/sdl", own.startswith("platform"))
-
-    tests = os.path.join(root, "tests")
-    for base, _, files in os.walk(tests):
-        rel = os.path.relpath(base, tests).replace(os.sep, "/")
-        if rel == ".":
-            continue
-        layer = test_layer(deps, rel.split("/")[0])
-        if layer is None:
-            allowed = everything
-        else:
-            allowed = {layer} | closure(deps, layer)
-            for b in BACKENDS:
-                allowed |= {b} | closure(deps, b)
-        for f in sorted(files):
-            if f.endswith((".h", ".cpp")):
-                check(os.path.join(base, f), layer, allowed - {layer}, True, True)
 
     for p in problems:
         print(p, file=sys.stderr)

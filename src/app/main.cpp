@@ -1,6 +1,9 @@
 // puddlefern-colouring: parses the options, picks the window or the headless
 // backend, registers every type scene data may name, loads the first scene
-// of the build list and runs the frame loop until the backend ends it.
+// of the build list (or the one asked for, with the first scene's engine
+// object made before it) and runs the frame loop until the backend ends it
+// or a quit is requested; then the run's end is announced, so everything is
+// saved, before the process exits.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,11 +13,15 @@
 #include "AppOptions.h"
 #include "DemoComponents.h"
 #include "coloring/ColoringGameController.h"
+#include "coloring/ColoringPersister.h"
 #include "coloring/ColoringTypes.h"
-#include "platform/EventSystem.h"
+#include "core/GamePersisters.h"
+#include "core/QuorEngine.h"
 #include "platform/CurlWebClient.h"
+#include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
@@ -34,6 +41,16 @@ std::string DefaultAssets() {
     return PF_DEFAULT_ASSETS_DIR;
 }
 
+bool HoldsEngine(const platform::GameObject& g) { return g.GetComponent<Quorvin::Core::QuorEngine>() != nullptr; }
+
+// The pictures of the first book, or -1 when no colouring persister was built.
+int PictureCount() {
+    auto* engine = Quorvin::Core::QuorEngine::Instance();
+    auto* persisters = engine ? engine->GetSystem<Quorvin::Serialization::GamePersisters>() : nullptr;
+    auto* coloring = persisters ? persisters->GetPersister<Puddlefern::Coloring::ColoringPersister>() : nullptr;
+    return coloring ? coloring->GetTotalLevel() : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +67,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Everything process-wide lives in this scope; it outlives the runtime and the backend.
+    ProcessScope process;
     std::string assets = opt.assetsDir.empty() ? DefaultAssets() : opt.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         Log::Error("no assets folder at \"" + assets + "\"");
@@ -60,7 +79,7 @@ int main(int argc, char** argv) {
             Log::Error("cannot use the data folder \"" + opt.dataDir + "\"");
             return 1;
         }
-        Files::SetPersistentDataPath(opt.dataDir);
+        process.DataPath(opt.dataDir);
     }
 
     Puddlefern::Coloring::ColoringGameController::SetDefaultPicture(opt.picture);
@@ -69,7 +88,7 @@ int main(int argc, char** argv) {
     RegisterAllTypes(registry);
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    Resources::SetAssetsRoot(assets);
+    process.AssetsRoot(assets);
     if (!runtime.LoadBuildList()) return 1;  // the runtime logged why
     if (runtime.BuildList().empty()) {
         Log::Error("the build list names no scene");
@@ -83,17 +102,14 @@ int main(int argc, char** argv) {
     bo.scriptFile = opt.script;
     bo.screenshotFile = opt.screenshot;
     bo.frames = opt.frames;
+    // Before the backend starts: SIGTERM and SIGINT end the run through the frame loop.
+    Runtime::InstallQuitSignals();
     std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : MakeSdlBackend();
     if (!backend->Start(bo)) return 1;
-    FontEngine::SetCurrent(&backend->Fonts());
-    AudioDevice::SetCurrent(&backend->Audio());
-    LinkOpener::SetCurrent(&backend->Links());
-    NativeBridge::SetCurrent(&backend->Native());
-    RenderDevice::SetCurrent(&backend->Renderer());
     // Headless runs download too: the shipped catalogue address is empty, and a
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;
-    WebClient::SetCurrent(&web);
+    process.Services(*backend).Web(&web);
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());
@@ -103,23 +119,26 @@ int main(int argc, char** argv) {
 
     std::string first = opt.scene.empty() ? runtime.BuildList().front().name : opt.scene;
     int status = 0;
-    if (!runtime.LoadSceneNow(first)) {
+    // A scene opened on its own works as after a normal start: the engine
+    // object of the first scene (with its systems) is made before it.
+    if (!runtime.LoadFirstScene(first, HoldsEngine)) {
         status = 1;
+    } else if (int pictures = PictureCount(); opt.pictureGiven && pictures >= 0 && opt.picture >= pictures) {
+        std::fprintf(stderr, "puddlefern-colouring: --picture wants a picture number from 0 to %d, not %d\n%s",
+                     pictures - 1, opt.picture, app::Usage());
+        status = 2;
     } else {
-        while (backend->BeginFrame(runtime)) {
+        while (!Runtime::QuitRequested() && backend->BeginFrame(runtime)) {
             float dt = backend->FrameDelta();
             backend->Audio().Advance(dt);
             runtime.Step(dt);
             backend->EndFrame(runtime);
         }
+        Log::Info(Runtime::QuitRequested() ? "run ends: quit requested" : "run ends");
+        runtime.EndRun();  // the pause notice and every save, before anything closes
     }
-    FontEngine::SetCurrent(nullptr);
-    AudioDevice::SetCurrent(nullptr);
-    LinkOpener::SetCurrent(nullptr);
-    NativeBridge::SetCurrent(nullptr);
-    RenderDevice::SetCurrent(nullptr);
-    WebClient::SetCurrent(nullptr);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
+    process.NoServices();  // the backend goes before the runtime's objects
     return status;
 }

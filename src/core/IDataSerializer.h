@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FieldTypes.h"
+#include "platform/JsonRecord.h"
 
 namespace Quorvin::Serialization {
 

@@ -4,6 +4,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/FieldTypes.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -13,7 +14,10 @@ namespace {
 AudioDevice* g_audio = nullptr;
 }
 
-AudioDevice* AudioDevice::Current() { return g_audio; }
+AudioDevice* AudioDevice::Current() {
+    ProcessScope::Require("AudioDevice::Current");
+    return g_audio;
+}
 void AudioDevice::SetCurrent(AudioDevice* device) { g_audio = device; }
 
 AudioSource::~AudioSource() { Stop(); }

@@ -1,5 +1,7 @@
 #include "platform/Guid.h"
 
+#include "platform/ProcessScope.h"
+
 #include <random>
 
 namespace platform {
@@ -19,6 +21,7 @@ GuidSource& Source() {
 }  // namespace
 
 Guid Guid::NewGuid() {
+    ProcessScope::Require("Guid::NewGuid (the random seed)");
     GuidSource& src = Source();
     if (!src.seeded) {
         std::random_device device;

@@ -7,6 +7,7 @@
 #include "platform/Base64.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -59,7 +60,10 @@ std::string PicturesFromDirsFile(const std::string& file) {
 
 }  // namespace
 
-NativeBridge* NativeBridge::Current() { return g_bridge; }
+NativeBridge* NativeBridge::Current() {
+    ProcessScope::Require("NativeBridge::Current");
+    return g_bridge;
+}
 void NativeBridge::SetCurrent(NativeBridge* bridge) { g_bridge = bridge; }
 
 ScreenshotFolderBridge::ScreenshotFolderBridge(std::function<std::string()> folder) : m_folder(std::move(folder)) {}

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -10,7 +11,10 @@ namespace {
 RenderDevice* g_device = nullptr;
 }
 
-RenderDevice* RenderDevice::Current() { return g_device; }
+RenderDevice* RenderDevice::Current() {
+    ProcessScope::Require("RenderDevice::Current");
+    return g_device;
+}
 void RenderDevice::SetCurrent(RenderDevice* device) { g_device = device; }
 
 std::unique_ptr<Texture2D> ReadScreenPixels(TextureFormat format) {

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 #include "platform/Sprite.h"
 #include "platform/TemplateAsset.h"
 #include "platform/Texture2D.h"
@@ -28,6 +29,7 @@ Cache& TheCache() {
 }
 
 std::string FileOf(std::string_view path, std::string_view ext) {
+    ProcessScope::Require("Resources (the assets folder)");
     return TheCache().root + "/resources/" + std::string(path) + std::string(ext);
 }
 
@@ -91,6 +93,7 @@ std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>
 std::vector<std::string> NamesIn(std::string_view folder, std::string_view ext) {
     std::vector<std::string> names;
     if (!PathIsSafe(folder)) return names;
+    ProcessScope::Require("Resources (the assets folder)");
     for (const auto& f : Files::ListFiles(TheCache().root + "/resources/" + std::string(folder)))
         if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0)
             names.push_back(f.substr(0, f.size() - ext.size()));
@@ -105,7 +108,10 @@ void Resources::SetAssetsRoot(std::string assetsRoot) {
     TheCache().root = std::move(assetsRoot);
 }
 
-const std::string& Resources::AssetsRoot() { return TheCache().root; }
+const std::string& Resources::AssetsRoot() {
+    ProcessScope::Require("Resources::AssetsRoot");
+    return TheCache().root;
+}
 
 void Resources::ClearCache() {
     TheCache().sprites.clear();

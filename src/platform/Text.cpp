@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/FieldTypes.h"
 #include "platform/FontEngine.h"
+#include "platform/ProcessScope.h"
 #include "platform/RectTransform.h"
 #include "platform/Texture2D.h"
 
@@ -16,7 +17,10 @@ PF_FIELDS(Text)
 namespace {
 FontEngine* g_font = nullptr;
 }
-FontEngine* FontEngine::Current() { return g_font; }
+FontEngine* FontEngine::Current() {
+    ProcessScope::Require("FontEngine::Current");
+    return g_font;
+}
 void FontEngine::SetCurrent(FontEngine* engine) { g_font = engine; }
 
 namespace {

@@ -48,4 +48,11 @@ void BoundCall::Invoke() const {
     Runtime::Guard(method->name.c_str(), c, [&] { method->invoke(c, arg); });
 }
 
+std::vector<std::string> TypeRegistry::TypeNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_types.size());
+    for (const auto& [name, info] : m_types) names.push_back(name);
+    return names;
+}
+
 }  // namespace platform

@@ -78,6 +78,8 @@ public:
     // The method `method` of type `typeName` or of one of its registered bases.
     const MethodInfo* FindMethod(std::string_view typeName, std::string_view method) const;
     std::unique_ptr<Component> Create(std::string_view name) const;
+    // Every registered type name, in name order.
+    std::vector<std::string> TypeNames() const;
 
 private:
     TypeInfo& Slot(std::string_view name);

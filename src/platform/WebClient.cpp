@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/ProcessScope.h"
 
 namespace platform {
 
@@ -27,7 +28,10 @@ void WebRequest::Finish(WebResponse response) {
     m_done = true;
 }
 
-WebClient* WebClient::Current() { return g_current; }
+WebClient* WebClient::Current() {
+    ProcessScope::Require("WebClient::Current");
+    return g_current;
+}
 void WebClient::SetCurrent(WebClient* client) { g_current = client; }
 
 bool WebClient::IsAllowedUrl(std::string_view url) {

@@ -25,6 +25,7 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/software/SimulatedAudio.h"
 
 namespace adstest {
 namespace {

@@ -23,30 +23,15 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/software/SimulatedAudio.h"
+#include "support/RecordingAudio.h"
+#include "support/TestScope.h"
 
 namespace audiotest {
 
 using namespace platform;
 using namespace Quorvin::Audio;
 
-// Keeps time like the headless output and remembers which clips it started.
-class RecordingAudio : public SimulatedAudio {
-public:
-    int Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) override {
-        started.push_back(clip ? clip->name : std::string());
-        lastVoice = SimulatedAudio::Play(std::move(clip), volume, loop);
-        return lastVoice;
-    }
-    // The volume the last started voice is heard at now (0 once it stopped).
-    float Heard() const { return Volume(lastVoice); }
-    int Starts(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : started) n += s == name;
-        return n;
-    }
-    std::vector<std::string> started;
-    int lastVoice = 0;
-};
+using pftest::RecordingAudio;
 
 // A mono clip of exactly `seconds` at 1000 samples per second.
 inline std::shared_ptr<AudioClip> MakeClip(const std::string& name, float seconds) {
@@ -66,11 +51,11 @@ protected:
         RegisterAudioTypes(registry);
         runtime.SetRegistry(registry);
         runtime.NewEmptyScene("Test");
-        Resources::SetAssetsRoot(PF_ASSETS_DIR);
-        AudioDevice::SetCurrent(&audio);
+        pftest::Scope().AssetsRoot(PF_ASSETS_DIR).Audio(&audio);
         system = Make("Audio")->AddComponent<AudioSystem>();
     }
-    ~AudioTest() override { AudioDevice::SetCurrent(nullptr); }
+    // The sound output goes before the runtime's sound players.
+    ~AudioTest() override { pftest::Scope().Audio(nullptr); }
 
     GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         return runtime.ActiveScene()->CreateObject(name, parent);

@@ -161,9 +161,19 @@ void PlainFill(Texture2D& tex, int sx, int sy, Color color, TextureType look) {
 
 class ColoringFillTest : public ::testing::Test {
 protected:
+    ColoringFillTest() { portable.UsePortableCode(true); }
     void TearDown() override { Guid::SetTestSeed(std::nullopt); }
     ColoringFill fill;
+    ColoringFill portable;  // the plain C++ code alone, as on targets without SSE2
 };
+
+// The rows a texture has marked for upload since its last Apply, as "lo-hi".
+std::string MarkedRows(Texture2D& tex) {
+    tex.Apply();
+    int lo = 0, hi = -1;
+    if (!tex.TakeUploadRows(lo, hi)) return "none";
+    return std::to_string(lo) + "-" + std::to_string(hi);
+}
 
 TEST_F(ColoringFillTest, PixelIsLightWhenAnyColourChannelIsAbove102) {
     struct Case {
@@ -330,6 +340,24 @@ TEST_F(ColoringFillTest, SolidSpanWalkWritesWhatTheBreadthFirstWalkWrites) {
         PlainFill(plain, x, y, color, TextureType::Solid);
         ASSERT_TRUE(SameBytes(spans, breadth));
         ASSERT_TRUE(SameBytes(spans, plain));
+        {
+            // The plain C++ code of both walks writes the same and marks the same rows.
+            Texture2D portableSpans = original, portableBreadth = original, check = original;
+            MarkedRows(portableSpans);
+            MarkedRows(portableBreadth);
+            MarkedRows(check);
+            portable.Fill(portableSpans, x, y, color, TextureType::Solid);
+            portable.FillBreadthFirst(portableBreadth, x, y, color, TextureType::Solid);
+            ASSERT_TRUE(SameBytes(portableSpans, plain));
+            ASSERT_TRUE(SameBytes(portableBreadth, plain));
+            fill.Fill(check, x, y, color, TextureType::Solid);
+            EXPECT_EQ(MarkedRows(portableSpans), MarkedRows(check));
+            check = original;
+            MarkedRows(check);
+            fill.FillBreadthFirst(check, x, y, color, TextureType::Solid);
+            EXPECT_EQ(MarkedRows(portableBreadth), MarkedRows(check));
+            EXPECT_EQ(portable.LastScratchBytes(), fill.LastScratchBytes());
+        }
 
         // The rows marked for upload cover every changed row.
         int changedMin = original.height(), changedMax = -1;
@@ -359,12 +387,20 @@ TEST_F(ColoringFillTest, TexturedLooksWriteInThePlainBreadthFirstOrder) {
         const int y = static_cast<int>(gen() % static_cast<unsigned>(original.height()));
         const TextureType look = round % 2 ? TextureType::Pencil : TextureType::Glitter;
         SCOPED_TRACE(testing::Message() << "round " << round << " look " << int(look));
-        Texture2D ours = original, plain = original;
+        Texture2D ours = original, plain = original, plainCode = original;
+        MarkedRows(ours);
+        MarkedRows(plainCode);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         fill.Fill(ours, x, y, color, look);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         PlainFill(plain, x, y, color, look);
         ASSERT_TRUE(SameBytes(ours, plain));
+        // The plain C++ code draws the same rolls and hands them out in the
+        // same order: from the same seed, the same pixels and rows.
+        Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
+        portable.Fill(plainCode, x, y, color, look);
+        ASSERT_TRUE(SameBytes(plainCode, ours));
+        EXPECT_EQ(MarkedRows(plainCode), MarkedRows(ours));
     }
 }
 

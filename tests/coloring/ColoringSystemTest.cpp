@@ -4,6 +4,7 @@
 #include "LaunchFixture.h"
 
 #include "coloring/ColoringMenu.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "prompts/RateGameManager.h"
@@ -46,6 +47,13 @@ TEST_F(ColoringSystemTest, TheMenuRestartsItsMusicAndOtherScenesKeepTheGameplayM
     EXPECT_EQ(m_audio.Starts(kMenu), menuStarts + 2);
     EXPECT_EQ(Playing(kMenu), 1);
     EXPECT_EQ(app->IndexScene(), 0);
+}
+
+TEST_F(ColoringSystemTest, SwitchesTheCrossPromotionPopupOffAtStart) {
+    Launch();
+    auto* promo = System<CrossPromo::CrossPromoManager>();
+    ASSERT_NE(promo, nullptr);
+    EXPECT_FALSE(promo->IsSystemAdsOn());
 }
 
 TEST_F(ColoringSystemTest, WithOneTrackTheMenuMusicPlaysEverywhere) {
@@ -186,12 +194,15 @@ TEST_F(ColoringMenuTest, PlayOpensTheLevelSelectWithoutSaving) {
 
 TEST_F(ColoringMenuTest, MoreGamesOpensTheAppSystemsLinkAndNeverAnEmptyOne) {
     Launch();
+    // Without a link there is no button to press.
+    EXPECT_FALSE(Active("MoreGames"));
     Tap(Find("MoreGames"));
     EXPECT_TRUE(m_links.Opened().empty());
 
     Copy("templates/Systems/ColoringSystem.json", {{R"("MoreAndroid1": "")", R"("MoreAndroid1": "https://example.org/android")"},
                                                    {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
     Launch();
+    EXPECT_TRUE(Active("MoreGames"));
     Tap(Find("MoreGames"));
     EXPECT_EQ(m_links.Opened(), std::vector<std::string>{"https://example.org/android"});
 

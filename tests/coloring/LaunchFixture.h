@@ -37,54 +37,38 @@
 #include "platform/software/FreeTypeFontEngine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/software/SimulatedAudio.h"
+#include "support/RecordingAudio.h"
+#include "support/SceneQueries.h"
+#include "support/TempDir.h"
+#include "support/TestScope.h"
 
 namespace launchtest {
 
 using Edits = std::vector<std::pair<std::string, std::string>>;
 
-// Keeps time like the headless output and remembers the clips it started.
-class RecordingAudio : public platform::SimulatedAudio {
-public:
-    int Play(std::shared_ptr<platform::AudioClip> clip, float volume, bool loop) override {
-        started.push_back(clip ? clip->name : std::string());
-        return SimulatedAudio::Play(std::move(clip), volume, loop);
-    }
-    int Starts(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : started) n += s == name;
-        return n;
-    }
-    std::vector<std::string> started;
-};
+using pftest::RecordingAudio;
 
 class LaunchTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pf-launch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         const std::string real = PF_ASSETS_DIR;
         std::filesystem::create_directories(m_dir + "/assets/templates/Systems");
         std::filesystem::create_directories(m_dir + "/assets/scenes");
         std::filesystem::create_directories(m_dir + "/data");
         std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
         std::filesystem::create_directory_symlink(real + "/templates/LevelSelect", m_dir + "/assets/templates/LevelSelect");
-        platform::Files::SetPersistentDataPath(m_dir + "/data");
-        platform::Resources::SetAssetsRoot(m_dir + "/assets");
-
+        m_fonts.Load(platform::FindFontFile(real));
+        pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets").Audio(&m_audio).Links(&m_links).Fonts(
+            &m_fonts);
         Puddlefern::Coloring::RegisterGameTypes(m_registry);
 
-        platform::AudioDevice::SetCurrent(&m_audio);
-        platform::LinkOpener::SetCurrent(&m_links);
-        m_fonts.Load(platform::FindFontFile(real));
-        platform::FontEngine::SetCurrent(&m_fonts);
-
-        for (const char* t : {"GamePersisters", "AudioSystem", "AdSystem", "CrossPromoManager", "RateGameManager",
-                              "PrivacyPolicyManager",
-                              "PtdSystem", "ColoringSystem"})
-            Copy("templates/Systems/" + std::string(t) + ".json", {});
+        // Every shipped system template, so the menu's engine finds whatever systems it lists.
+        for (const auto& t : std::filesystem::directory_iterator(real + "/templates/Systems"))
+            Copy("templates/Systems/" + t.path().filename().string(), {});
+        // The grown-ups' gate has its own tests; here links open at once.
+        Copy("templates/Systems/GrownUpsGate.json", {{R"("m_isOn": true)", R"("m_isOn": false)"}});
         for (const char* s : {"Menu", "LevelSelect", "LevelSelectPages"}) Copy("scenes/" + std::string(s) + ".json", {});
         Write("scenes/Game.json", R"({"objects": [{"name": "GameStandIn"}]})");
         Write("scenes/Sticker.json", R"({"objects": [{"name": "StickerStandIn"}]})");
@@ -93,14 +77,7 @@ protected:
     }
     void TearDown() override {
         m_events.reset();
-        m_runtime.reset();
-        platform::Input::Reset();
-        platform::AudioDevice::SetCurrent(nullptr);
-        platform::LinkOpener::SetCurrent(nullptr);
-        platform::FontEngine::SetCurrent(nullptr);
-        platform::Files::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_runtime.reset();  // while the scope's services and the folder are there
     }
 
     void Write(const std::string& rel, const std::string& text) {
@@ -165,27 +142,13 @@ protected:
     }
 
     // The first object of that name in the active scene, inactive ones too.
-    platform::GameObject* Find(const std::string& name) {
-        for (const auto& root : m_runtime->ActiveScene()->roots()) {
-            platform::GameObject* found = nullptr;
-            root->Walk(true, [&](const platform::GameObject* g) {
-                if (!found && g->name() == name) found = const_cast<platform::GameObject*>(g);
-                return !found;
-            });
-            if (found) return found;
-        }
-        return nullptr;
-    }
+    platform::GameObject* Find(const std::string& name) { return pftest::Find(*m_runtime, name); }
     template <class T>
     T* Get(const std::string& objectName) {
         platform::GameObject* g = Find(objectName);
         return g ? g->GetComponent<T>() : nullptr;
     }
-    static platform::Vector2 Centre(platform::GameObject* g) {
-        platform::Vector2 c[4];
-        g->transform()->GetWorldCorners(c);
-        return (c[0] + c[2]) * 0.5f;
-    }
+    static platform::Vector2 Centre(platform::GameObject* g) { return pftest::Centre(g); }
     // Finger input the way the app gets it: queued, then handled in the next frame.
     void Tap(platform::GameObject* g) {
         ASSERT_NE(g, nullptr);
@@ -216,7 +179,8 @@ protected:
         return platform::Files::WriteAllText(m_dir + "/data/" + name, text);
     }
 
-    std::string m_dir;
+    pftest::TempDir m_tmp{"pf-launch"};
+    std::string m_dir = m_tmp.path();
     platform::TypeRegistry m_registry;
     RecordingAudio m_audio;
     platform::RecordingLinkOpener m_links;

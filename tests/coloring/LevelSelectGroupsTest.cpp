@@ -270,17 +270,21 @@ TEST_F(LevelSelectGroupsTest, ComingBackShowsTheLastGroupWithTheChosenPictureAtT
     EXPECT_FLOAT_EQ(AreaY(), -Thumb(picture)->GetPosition().y);
     EXPECT_FLOAT_EQ(AreaY(), 5 * 450.0f);
 
-    // A group: its title is selected and only its pictures show.
-    OpenGroups(2, Group(2).front() - 1);
+    // A group, and a picture of it that is not its first: the title is
+    // selected, only the group's pictures show, and the grid is scrolled to
+    // that picture.
+    picture = Group(2)[4];  // the third row
+    OpenGroups(2, picture - 1);
     EXPECT_EQ(titles->SelectedTitle(), 2);
     EXPECT_EQ(Title(2)->m_text->color, (platform::Color{1.0f, 0.427f, 0.556f, 1}));
     for (int p = 1; p <= Pictures(); ++p) {
         bool inGroup = std::find(Group(2).begin(), Group(2).end(), p) != Group(2).end();
         EXPECT_EQ(Thumb(p)->gameObject()->activeSelf(), inGroup) << p;
     }
-    // The grid is short: the picture comes as near the top as the limits let it.
-    EXPECT_GE(AreaY(), GridScroll()->GetMinScrollPos());
-    EXPECT_LE(AreaY(), GridScroll()->GetMaxScrollPos());
+    // The picture comes as near the top as the limits let it, and that is away from the top.
+    EXPECT_FLOAT_EQ(AreaY(), std::clamp(-Thumb(picture)->GetPosition().y, GridScroll()->GetMinScrollPos(),
+                                        GridScroll()->GetMaxScrollPos()));
+    EXPECT_GT(AreaY(), GridScroll()->GetMinScrollPos() + 100) << "the group's first picture would sit at the top";
 }
 
 TEST_F(LevelSelectGroupsTest, HomeAsksBeforeGoingBackToTheMenu) {

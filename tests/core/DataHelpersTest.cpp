@@ -15,7 +15,7 @@
 #include "core/Timer.h"
 #include "core/Waypoint.h"
 
-#include "platform/FieldTypes.h"
+#include "platform/JsonRecord.h"
 #include "platform/GameObject.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"

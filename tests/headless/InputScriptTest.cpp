@@ -87,12 +87,16 @@ TEST(InputScript, BadStepsAreLoggedWithFileAndNumberAndLeftOut) {
 }
 
 TEST(InputScript, TextThatIsNotAListOfStepsIsRefused) {
-    for (const char* text : {"{\"tap\": [1, 1]}", "[{\"tap\": [1, 1]}", ""}) {
+    // The last one hides its nesting from a measure that ends comments only at
+    // a line feed; printing such a step would recurse 10,000 levels deep.
+    const std::string texts[] = {"{\"tap\": [1, 1]}", "[{\"tap\": [1, 1]}", "",
+                                 "[ // x\r" + std::string(10'000, '[') + std::string(10'000, ']') + "]"};
+    for (const std::string& text : texts) {
         LogCapture log;
         InputScript s;
-        EXPECT_FALSE(s.Parse(text, "x.json", 100)) << text;
-        EXPECT_EQ(log.ErrorCount(), 1) << text;
-        EXPECT_TRUE(log.Contains("x.json")) << text;
+        EXPECT_FALSE(s.Parse(text, "x.json", 100)) << text.substr(0, 20);
+        EXPECT_EQ(log.ErrorCount(), 1) << text.substr(0, 20);
+        EXPECT_TRUE(log.Contains("x.json")) << text.substr(0, 20);
         EXPECT_TRUE(s.Finished());
     }
     LogCapture log;

@@ -20,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
+#include "support/TempDir.h"
 
 namespace coretest {
 
@@ -129,18 +130,9 @@ public:
 void RegisterTestTypes(TypeRegistry& reg);
 
 // A fresh folder under the system temp folder, removed at the end.
-class TempDir {
+class TempDir : public pftest::TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& rel) const { return m_path + "/" + rel; }
-    // Writes `text` to `rel`, creating folders on the way.
-    void Write(const std::string& rel, const std::string& text) const;
-    void WriteBytes(const std::string& rel, const std::vector<std::uint8_t>& bytes) const;
-
-private:
-    std::string m_path;
+    TempDir() : pftest::TempDir("pf-core") {}
 };
 
 // A runtime of its own with the test registry, current for the test's length.

@@ -5,7 +5,7 @@
 
 #include "core/GamePersisters.h"
 #include "core/JsonDataSerializer.h"
-#include "platform/FieldTypes.h"
+#include "platform/JsonRecord.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,8 +1,9 @@
 // An app in a temporary folder for the prompt tests: the shipped rate and
 // privacy prompt templates (optionally with their text edited), a
-// persisters system with the two prompt persisters, an audio system and a
-// stand-in for the app system's switches. Launch() starts a fresh run
-// over the same data folder, so a test can restart the app.
+// persisters system with the two prompt persisters, an audio system, a
+// stand-in for the app system's switches and, when asked for, the
+// grown-ups' gate. Launch() starts a fresh run over the same data folder,
+// so a test can restart the app.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/software/SimulatedAudio.h"
+#include "support/SceneQueries.h"
+#include "support/TempDir.h"
+#include "support/TestScope.h"
 #include "prompts/IAppSwitches.h"
 #include "prompts/PromptTypes.h"
 #include "tween/TweenTypes.h"
@@ -62,21 +66,15 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pf-prompts-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
         std::filesystem::create_directories(m_dir + "/assets/templates/Systems");
         std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/resources", m_dir + "/assets/resources");
-        platform::Files::SetPersistentDataPath(m_dir + "/data");
-        platform::Resources::SetAssetsRoot(m_dir + "/assets");
+        pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets").Audio(&m_audio).Links(&m_links);
         platform::RegisterPlatformTypes(m_registry);
         Quorvin::Core::RegisterCoreTypes(m_registry);
         Quorvin::Tween::RegisterTweenTypes(m_registry);
         Quorvin::Audio::RegisterAudioTypes(m_registry);
         Prompts::RegisterPromptTypes(m_registry);
         m_registry.Add<TestSwitches>();
-        platform::AudioDevice::SetCurrent(&m_audio);
-        platform::LinkOpener::SetCurrent(&m_links);
         Write("templates/Test/Persisters.json", R"({"name": "GamePersisters", "components": [{"type": "GamePersisters"}],
             "children": [{"name": "Rate", "components": [{"type": "RatePersister"}]},
                          {"name": "Privacy", "components": [{"type": "PrivacyPolicyPersister"}]}]})");
@@ -89,12 +87,7 @@ protected:
     }
     void TearDown() override {
         m_events.reset();
-        m_runtime.reset();
-        platform::AudioDevice::SetCurrent(nullptr);
-        platform::LinkOpener::SetCurrent(nullptr);
-        platform::Files::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_runtime.reset();  // while the scope's services and the folder are there
     }
 
     void Write(const std::string& rel, const std::string& text) {
@@ -125,9 +118,10 @@ protected:
         m_runtime->SetRegistry(m_registry);
         m_runtime->SetAssetsRoot(m_dir + "/assets");
         m_runtime->SetScreenSize({540, 960});
-        Write("scenes/first.json", R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
+        Write("scenes/first.json", std::string(R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
             "template:Test/Persisters", "template:Test/Audio", "template:Systems/RateGameManager",
-            "template:Systems/PrivacyPolicyManager", "template:Test/Switches"]}]}]})");
+            "template:Systems/PrivacyPolicyManager", "template:Test/Switches")" +
+              std::string(m_withGate ? R"(, "template:Systems/GrownUpsGate")" : "") + "]}]}]}"));
         m_runtime->SetBuildList({{"First", "first.json"}});
         ASSERT_TRUE(m_runtime->LoadSceneNow("First"));
         m_events = std::make_unique<platform::EventSystem>(*m_runtime);
@@ -140,14 +134,7 @@ protected:
         auto* engine = Quorvin::Core::QuorEngine::Instance();
         return engine ? engine->GetSystem<T>() : nullptr;
     }
-    platform::GameObject* Find(platform::GameObject* root, const std::string& name) {
-        platform::GameObject* found = nullptr;
-        root->Walk(true, [&](const platform::GameObject* g) {
-            if (!found && g->name() == name) found = const_cast<platform::GameObject*>(g);
-            return !found;
-        });
-        return found;
-    }
+    platform::GameObject* Find(platform::GameObject* root, const std::string& name) { return pftest::FindIn(root, name); }
     // A finger down and up on the centre of the object, a frame apart.
     void Tap(platform::GameObject* g) {
         ASSERT_NE(g, nullptr);
@@ -165,7 +152,9 @@ protected:
     bool HasStateFile(const std::string& name) { return std::filesystem::exists(m_dir + "/data/" + name); }
     void RemoveStateFile(const std::string& name) { std::filesystem::remove(m_dir + "/data/" + name); }
 
-    std::string m_dir;
+    pftest::TempDir m_tmp{"pf-prompts"};
+    std::string m_dir = m_tmp.path();
+    bool m_withGate = false;  // the grown-ups' gate joins the systems
     platform::TypeRegistry m_registry;
     platform::SimulatedAudio m_audio;
     platform::RecordingLinkOpener m_links;
