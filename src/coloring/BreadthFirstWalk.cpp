@@ -30,7 +30,7 @@ namespace {
 // - Every pixel enters the queue at most once, so it never holds more than
 //   the texture's pixels; holding more is the guard against runaway growth.
 template <int Bpp, class Look>
-std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool portable) {
+std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool portable, bool& changed) {
     constexpr std::size_t kBatch = 256;  // a multiple of Rolls::kBatch
     // A new generator per textured fill; a solid one draws nothing.
     platform::Random rng = Look::kRandom ? Quorvin::MathExtensions::GetRandom() : platform::Random(0);
@@ -101,27 +101,28 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
         take(at - stride);
     }
     if (guard) platform::Log::Error("fill stopped: its queue outgrew the texture");
-    state.WritePixels<Bpp>(tex, lo, hi, palette);
+    state.WritePixels<Bpp>(tex, lo, hi, palette, changed);
     return state.Bytes() + peakQueue * sizeof(std::uint32_t);
 }
 
 template <class Look>
-std::size_t WalkLook(Texture2D& tex, int x, int y, platform::Color color, bool portable) {
+std::size_t WalkLook(Texture2D& tex, int x, int y, platform::Color color, bool portable, bool& changed) {
     const Palette palette(color);
-    return tex.BytesPerPixel() == 4 ? Walk<4, Look>(tex, x, y, palette, portable)
-                                    : Walk<3, Look>(tex, x, y, palette, portable);
+    return tex.BytesPerPixel() == 4 ? Walk<4, Look>(tex, x, y, palette, portable, changed)
+                                    : Walk<3, Look>(tex, x, y, palette, portable, changed);
 }
 
 }  // namespace
 
-std::size_t WalkBreadthFirst(Texture2D& tex, int x, int y, platform::Color color, TextureType look, bool portable) {
+std::size_t WalkBreadthFirst(Texture2D& tex, int x, int y, platform::Color color, TextureType look, bool portable,
+                             bool& changed) {
     switch (look) {
         case TextureType::Solid:
-            return WalkLook<SolidLook>(tex, x, y, color, portable);
+            return WalkLook<SolidLook>(tex, x, y, color, portable, changed);
         case TextureType::Pencil:
-            return WalkLook<PencilLook>(tex, x, y, color, portable);
+            return WalkLook<PencilLook>(tex, x, y, color, portable, changed);
         case TextureType::Glitter:
-            return WalkLook<GlitterLook>(tex, x, y, color, portable);
+            return WalkLook<GlitterLook>(tex, x, y, color, portable, changed);
     }
     return 0;
 }

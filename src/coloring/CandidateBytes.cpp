@@ -67,7 +67,7 @@ void CandidateBytes::Classify(int r) {
 }
 
 template <int Bpp>
-void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette) const {
+void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette, bool& changed) const {
     std::uint8_t* data = tex.RawData();
     for (int r = std::max(lo, 1); r <= std::min(hi, m_h); ++r) {
         const std::uint8_t* row = m_bytes.get() + static_cast<std::size_t>(r) * m_stride + 1;
@@ -76,7 +76,7 @@ void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& 
         int x = 0;
 #if defined(__SSE2__)
         if constexpr (Bpp == 4) {
-            if (!m_portable) any = WriteRow16(row, line, palette, x);
+            if (!m_portable) any = WriteRow16(row, line, palette, x, changed);
         }
 #endif
         while (x < m_w) {
@@ -90,7 +90,9 @@ void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& 
             }
             for (const int end = std::min(m_w, x + 8); x < end; ++x)
                 if (row[x] > 1) {
-                    Put<Bpp>(line, static_cast<std::size_t>(x), palette.value[(row[x] >> 1) - 1]);
+                    const std::uint32_t v = palette.value[(row[x] >> 1) - 1];
+                    if (!changed) changed = std::memcmp(line + static_cast<std::size_t>(x) * Bpp, &v, Bpp) != 0;
+                    Put<Bpp>(line, static_cast<std::size_t>(x), v);
                     any = true;
                 }
         }
@@ -98,15 +100,16 @@ void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& 
     }
 }
 
-template void CandidateBytes::WritePixels<3>(Texture2D&, int, int, const Palette&) const;
-template void CandidateBytes::WritePixels<4>(Texture2D&, int, int, const Palette&) const;
+template void CandidateBytes::WritePixels<3>(Texture2D&, int, int, const Palette&, bool&) const;
+template void CandidateBytes::WritePixels<4>(Texture2D&, int, int, const Palette&, bool&) const;
 
 #if defined(__SSE2__)
 // Sixteen RGBA pixels at a time, for as many whole sixteens as the row
 // has; x is left where the rest begins. All five palette values share
 // red, green and blue and differ in alpha only (byte 3 of a pixel), so a
 // pixel is that shared part with the alpha its code selects.
-bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x) const {
+bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x,
+                                bool& changed) const {
     static_assert(std::endian::native == std::endian::little, "alpha is the top byte of a pixel word");
     const __m128i rgb = _mm_set1_epi32(static_cast<int>(palette.value[0] & Pack({255, 255, 255, 0})));
     __m128i codeOf[5], alphaOf[5];
@@ -134,8 +137,10 @@ bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, con
             const __m128i m32 = q % 2 ? _mm_unpackhi_epi16(m16, m16) : _mm_unpacklo_epi16(m16, m16);
             __m128i* dst = reinterpret_cast<__m128i*>(line + static_cast<std::size_t>(x + q * 4) * 4);
             const __m128i value = _mm_or_si128(rgb, a32);
-            const __m128i old = bits == 0xFFFF ? zero : _mm_loadu_si128(dst);
-            _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(m32, value), _mm_andnot_si128(m32, old)));
+            const __m128i old = bits == 0xFFFF && changed ? zero : _mm_loadu_si128(dst);
+            const __m128i out = _mm_or_si128(_mm_and_si128(m32, value), _mm_andnot_si128(m32, old));
+            if (!changed) changed = _mm_movemask_epi8(_mm_cmpeq_epi8(out, old)) != 0xFFFF;
+            _mm_storeu_si128(dst, out);
         }
     }
     return any;

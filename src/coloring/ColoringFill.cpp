@@ -24,17 +24,19 @@ void ColoringFill::Fill(Texture2D& texture, int x, int y, Color color, TextureTy
         return;
     }
     m_lastScratchBytes = 0;
+    m_lastChanged = false;
     if (!IsFillable(texture, x, y)) return;
-    m_lastScratchBytes = FillParts::WalkSpans(texture, x, y, color, Portable());
+    m_lastScratchBytes = FillParts::WalkSpans(texture, x, y, color, Portable(), m_lastChanged);
 }
 
 void ColoringFill::FillBreadthFirst(Texture2D& texture, int x, int y, Color color, TextureType colorTexture) {
     m_lastScratchBytes = 0;
+    m_lastChanged = false;
     if (colorTexture != TextureType::Solid && colorTexture != TextureType::Pencil &&
         colorTexture != TextureType::Glitter)
         return;
     if (!IsFillable(texture, x, y)) return;
-    m_lastScratchBytes = FillParts::WalkBreadthFirst(texture, x, y, color, colorTexture, Portable());
+    m_lastScratchBytes = FillParts::WalkBreadthFirst(texture, x, y, color, colorTexture, Portable(), m_lastChanged);
 }
 
 }  // namespace Puddlefern::Coloring

@@ -57,6 +57,10 @@ public:
     // picture and its queue or span stack), for tests and the benchmark.
     std::size_t LastScratchBytes() const { return m_lastScratchBytes; }
 
+    // Whether the last fill gave any pixel a new value (a tap on a line, or
+    // solid red over solid red, changes nothing).
+    bool LastFillChanged() const { return m_lastChanged; }
+
     // With `on`, later fills use only their plain C++ code, as built for
     // targets without SSE2 (such as WebAssembly): the same pixels in the same
     // order, more slowly. For tests and the benchmark; off by default.
@@ -71,6 +75,7 @@ private:
 
     std::size_t m_lastScratchBytes = 0;
     bool m_portable = false;
+    bool m_lastChanged = false;
 };
 
 }  // namespace Puddlefern::Coloring

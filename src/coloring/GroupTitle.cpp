@@ -56,7 +56,7 @@ platform::Vector2 GroupTitle::GetPosition() const { return RTE::Pos(transform())
 
 void GroupTitle::SetSelected(bool isSelected) {
     if (!m_text) return;
-    m_text->color = isSelected ? platform::Color{1.0f, 0.427f, 0.556f, 1} : platform::Color{0.639f, 0.639f, 0.639f, 1};
+    m_text->color = isSelected ? m_selectedColor : m_unselectedColor;
 }
 
 void GroupTitle::OnBeginScroll(SwipeEventData ev) {

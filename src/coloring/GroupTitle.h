@@ -41,7 +41,10 @@ public:
     // Shows the sprite in the icon; without one the icon is hidden.
     void SetIcon(const std::shared_ptr<platform::Sprite>& sprite);
     platform::Vector2 GetPosition() const;
-    // Selected titles are pink, the others grey.
+    // The chosen title is a deep pink, the others a dark plum: both read
+    // clearly on the pale title bar and tell apart at a glance.
+    static constexpr platform::Color m_selectedColor{0.761f, 0.094f, 0.357f, 1};
+    static constexpr platform::Color m_unselectedColor{0.353f, 0.290f, 0.431f, 1};
     void SetSelected(bool isSelected);
 
     // Gesture listeners.

@@ -63,6 +63,15 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
 }
 
 void GroupTitleController::UpdateGroupTitleController(float dt) {
+    // A resize or rotation: new scroll limits for the new bar width, measured
+    // from the strip's start as at set-up, and the chosen title centred again.
+    if (m_rect && m_titleArea && RTE::Width(m_rect.get()) / 2 != m_screenHalfWidth) {
+        m_screenHalfWidth = RTE::Width(m_rect.get()) / 2;
+        if (m_chainer) m_chainer->Clear();
+        RTE::SetX(m_titleArea.get(), 0);
+        if (m_horizontalScroll) m_horizontalScroll->RefreshScrollBorder();
+        SetSelected(m_selectedTitle, false);
+    }
     if (m_horizontalScroll) m_horizontalScroll->UpdateScroll(dt);
     if (m_chainer) m_chainer->Update(dt);
 }

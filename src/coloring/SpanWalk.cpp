@@ -1,6 +1,7 @@
 #include "coloring/SpanWalk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "coloring/CandidateBits.h"
@@ -23,7 +24,14 @@ struct Segment {
 };
 
 template <int Bpp>
-std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool portable) {
+bool SpanDiffers(const std::uint8_t* line, int n, std::uint32_t value) {
+    for (int i = 0; i < n; ++i)
+        if (std::memcmp(line + static_cast<std::size_t>(i) * Bpp, &value, Bpp) != 0) return true;
+    return false;
+}
+
+template <int Bpp>
+std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool portable, bool& changed) {
     const int w = tex.width();
     const int h = tex.height();
     CandidateBits bits(tex, portable);
@@ -58,8 +66,11 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
                                          static_cast<std::size_t>(a - 1)) * Bpp;
             if constexpr (Bpp == 4) {
                 std::uint32_t* px = reinterpret_cast<std::uint32_t*>(line);  // RGBA rows are 4-byte aligned
+                // Compared only until the first pixel that changes.
+                if (!changed) changed = std::any_of(px, px + (b - a + 1), [value](std::uint32_t p) { return p != value; });
                 std::fill(px, px + (b - a + 1), value);
             } else {
+                if (!changed) changed = SpanDiffers<Bpp>(line, b - a + 1, value);
                 for (int i = 0; i <= b - a; ++i) Put<Bpp>(line, static_cast<std::size_t>(i), value);
             }
             rMin = std::min(rMin, s.r);
@@ -83,9 +94,10 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
 
 }  // namespace
 
-std::size_t WalkSpans(Texture2D& tex, int x, int y, platform::Color color, bool portable) {
+std::size_t WalkSpans(Texture2D& tex, int x, int y, platform::Color color, bool portable, bool& changed) {
     const std::uint32_t value = Pack(color.ToColor32());
-    return tex.BytesPerPixel() == 4 ? Walk<4>(tex, x, y, value, portable) : Walk<3>(tex, x, y, value, portable);
+    return tex.BytesPerPixel() == 4 ? Walk<4>(tex, x, y, value, portable, changed)
+                                    : Walk<3>(tex, x, y, value, portable, changed);
 }
 
 }  // namespace Puddlefern::Coloring::FillParts

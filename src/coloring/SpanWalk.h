@@ -11,7 +11,8 @@
 namespace Puddlefern::Coloring::FillParts {
 
 // Fills the region of the fillable seed (x, y) with `color`; returns the
-// bytes of scratch memory held at the peak. `portable` as for the other walk.
-std::size_t WalkSpans(platform::Texture2D& tex, int x, int y, platform::Color color, bool portable);
+// bytes of scratch memory held at the peak. `portable` as for the other walk;
+// `changed` is set when a pixel took a new value.
+std::size_t WalkSpans(platform::Texture2D& tex, int x, int y, platform::Color color, bool portable, bool& changed);
 
 }  // namespace Puddlefern::Coloring::FillParts

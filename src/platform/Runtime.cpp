@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/AspectLayout.h"
 #include "platform/Canvas.h"
 #include "platform/FieldTypes.h"
 #include "platform/Files.h"
@@ -542,6 +543,8 @@ void Runtime::LayoutRootCanvases() {
         if (rt->localScale() != Vector3{s, s, 1}) rt->SetLocalScale({s, s, 1});
         if (rt->localEulerAngles() != Vector3{}) rt->SetLocalEulerAngles({});
     }
+    // Then the placements that follow their parent's shape, top down.
+    for (GameObject* r : roots) AspectLayout::LayoutTree(r);
 }
 
 }  // namespace platform

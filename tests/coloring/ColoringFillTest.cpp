@@ -471,6 +471,42 @@ TEST_F(ColoringFillTest, RefillingRewritesSolidAndRedrawsTexturedAlphas) {
     }
 }
 
+TEST_F(ColoringFillTest, ReportsWhetherAFillGaveAnyPixelANewValue) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        Texture2D tex(48, 48, format);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) tex.SetPixel32(x, y, x == 24 ? kLine : kWhite);
+        const bool rgba = format == TextureFormat::RGBA32;
+        struct Step {
+            const char* what;
+            int x;
+            TextureType look;
+            bool breadthFirst;
+            bool changed;
+        };
+        const Step steps[] = {
+            {"solid red on white", 3, TextureType::Solid, false, true},
+            {"solid red again", 3, TextureType::Solid, false, false},
+            {"solid red again, breadth first", 3, TextureType::Solid, true, false},
+            {"a line pixel", 24, TextureType::Solid, false, false},
+            // RGB24 keeps no alpha: glitter's specks are the same red there.
+            {"glitter red over solid red", 3, TextureType::Glitter, false, rgba},
+            {"solid red over glitter red", 3, TextureType::Solid, false, rgba},
+            {"pencil red over solid red", 3, TextureType::Pencil, false, rgba},
+            {"solid red on the other white side", 30, TextureType::Solid, false, true},
+        };
+        for (const Step& st : steps) {
+            if (st.breadthFirst)
+                fill.FillBreadthFirst(tex, st.x, 5, kRedF, st.look);
+            else
+                fill.Fill(tex, st.x, 5, kRedF, st.look);
+            EXPECT_EQ(fill.LastFillChanged(), st.changed) << st.what << (rgba ? " (RGBA)" : " (RGB)");
+        }
+        fill.Fill(tex, -1, 5, kRedF, TextureType::Solid);
+        EXPECT_FALSE(fill.LastFillChanged()) << "outside the texture";
+    }
+}
+
 TEST_F(ColoringFillTest, ADarkColourTurnsTheRegionIntoLine) {
     Texture2D tex = Picture({"...#...", "...#..."});
     fill.Fill(tex, 0, 0, Color(0.4f, 0.4f, 0.4f, 1), TextureType::Solid);

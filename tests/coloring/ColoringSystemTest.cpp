@@ -86,8 +86,7 @@ TEST_F(ColoringSystemTest, StoredVolumesApplyAtStartAndEachClassKeepsItsOwn) {
         if (p && p->GetAudioName() == "pop") heard = p->Volume() == 1;
     EXPECT_TRUE(heard);
 
-    // Toggling twice restores full volume, whatever it was; the file keeps
-    // the stored volumes.
+    // Toggling twice restores full volume, whatever it was, and stores it.
     app->SetSoundOn(!app->IsSoundOn());
     app->SetSoundOn(!app->IsSoundOn());
     EXPECT_FLOAT_EQ(Sfx()->Volume(), 1);
@@ -96,7 +95,8 @@ TEST_F(ColoringSystemTest, StoredVolumesApplyAtStartAndEachClassKeepsItsOwn) {
     ASSERT_TRUE(Persisters()->SaveAll());
     auto saved = platform::JsonText::Parse(DataFile("coloring.txt"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ((*saved)["Bgm"].get<double>(), 0.0);
+    EXPECT_EQ((*saved)["Bgm"].get<double>(), 1.0);
+    EXPECT_EQ((*saved)["Sfx"].get<double>(), 1.0);
 }
 
 TEST_F(ColoringSystemTest, TheRatePromptIsDueOnTheWayToTheStickerScene) {
@@ -179,6 +179,52 @@ TEST_F(ColoringMenuTest, TheTogglesShowTheirFacesAndSwitchTheLiveVolumesAcrossSc
     EXPECT_TRUE(Active("SoundOff"));
     EXPECT_TRUE(Active("MusicOn"));
     EXPECT_FALSE(Active("MusicOff"));
+}
+
+TEST_F(ColoringMenuTest, TheTogglesAreStoredAndTheNextLaunchStartsWithThem) {
+    Launch();
+    Tap(Find("Sound"));
+    Tap(Find("Music"));
+    EXPECT_FLOAT_EQ(Coloring()->SoundVolume(), 0);
+    EXPECT_FLOAT_EQ(Coloring()->BGMVolume(), 0);
+    Open("LevelSelect");
+    Tap(Find("Home"));
+    Tap(Find("Yes"));  // back to the menu: the level select saves every persister
+    Run(0.2f);
+    ASSERT_EQ(SceneName(), "Menu");
+    auto saved = platform::JsonText::Parse(DataFile("coloring.txt"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["Sfx"].get<double>(), 0);
+    EXPECT_EQ((*saved)["Bgm"].get<double>(), 0);
+
+    Launch();
+    ColoringSystem* app = System<ColoringSystem>();
+    EXPECT_FALSE(app->IsSoundOn());
+    EXPECT_FALSE(app->IsBGMOn());
+    EXPECT_TRUE(Active("SoundOff"));
+    EXPECT_TRUE(Active("MusicOff"));
+    // And on again: stored as 1.
+    Tap(Find("Sound"));
+    Tap(Find("Music"));
+    EXPECT_FLOAT_EQ(Coloring()->SoundVolume(), 1);
+    EXPECT_FLOAT_EQ(Coloring()->BGMVolume(), 1);
+}
+
+// The colouring screen's fill sound, heard through the app's sound manager.
+TEST_F(ColoringMenuTest, AFillThatChangesThePictureIsHeardAndOneThatChangesNothingIsNot) {
+    Copy("scenes/Game.json", {});
+    std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates/Coloring",
+                                              m_dir + "/assets/templates/Coloring");
+    Launch();
+    Open("Game");
+    const platform::Vector2 tummy{270, 490};  // the cat's tummy on the 540x960 screen
+    const int before = m_audio.Starts("fill");
+    TapAt(tummy);
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
+    TapAt(tummy);  // the same colour again: nothing changes
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
+    TapAt({20, 200});  // beside the picture, on the background
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
 }
 
 TEST_F(ColoringMenuTest, PlayOpensTheLevelSelectWithoutSaving) {

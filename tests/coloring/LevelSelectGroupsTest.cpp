@@ -242,8 +242,8 @@ TEST_F(LevelSelectGroupsTest, TheTitleBarCentresTheSelectedTitleWithinItsLimits)
         float target = half - x - w / 2;
         EXPECT_NEAR(BarX(), std::clamp(target, min, max), 0.01f);
         clamped = clamped || target < min;
-        EXPECT_EQ(title->m_text->color, (platform::Color{1.0f, 0.427f, 0.556f, 1}));
-        EXPECT_EQ(Title(t - 1)->m_text->color, (platform::Color{0.639f, 0.639f, 0.639f, 1}));
+        EXPECT_EQ(title->m_text->color, Puddlefern::Coloring::GroupTitle::m_selectedColor);
+        EXPECT_EQ(Title(t - 1)->m_text->color, Puddlefern::Coloring::GroupTitle::m_unselectedColor);
     }
     EXPECT_TRUE(clamped) << "the last title should meet the bar's end";
 
@@ -276,7 +276,7 @@ TEST_F(LevelSelectGroupsTest, ComingBackShowsTheLastGroupWithTheChosenPictureAtT
     picture = Group(2)[4];  // the third row
     OpenGroups(2, picture - 1);
     EXPECT_EQ(titles->SelectedTitle(), 2);
-    EXPECT_EQ(Title(2)->m_text->color, (platform::Color{1.0f, 0.427f, 0.556f, 1}));
+    EXPECT_EQ(Title(2)->m_text->color, Puddlefern::Coloring::GroupTitle::m_selectedColor);
     for (int p = 1; p <= Pictures(); ++p) {
         bool inGroup = std::find(Group(2).begin(), Group(2).end(), p) != Group(2).end();
         EXPECT_EQ(Thumb(p)->gameObject()->activeSelf(), inGroup) << p;

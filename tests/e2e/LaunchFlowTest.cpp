@@ -80,7 +80,7 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     auto first = Run(R"([
         {"wait": 0.5}, {"screenshot": "@/0-waiting.png"},
         {"wait": 1.0}, {"screenshot": "@/1-shown.png"},
-        {"tap": [270, 623]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
+        {"tap": [270, 650]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
     ])");
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("privacy policy data doesnt exist, create new"), std::string::npos);
