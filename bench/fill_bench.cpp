@@ -1,6 +1,8 @@
 // Flood fill and picture-save figures, each against a reference measured in
-// the same run: fills against one memcpy of the picture buffer (and the
-// breadth-first fill written plainly), saves against libpng at its defaults.
+// the same run: fills against a memcpy of the picture buffer, cold and warm
+// (and the breadth-first fill written plainly), saves against libpng at its
+// defaults. Pictures: generated line art, a maze, and harder art with shaded
+// paper, anti-aliased strokes, many small regions and speckles.
 // Prints medians over repeated runs; the picture is restored, untimed,
 // before each fill.
 #include "coloring/ColoringFill.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <queue>
 #include <random>
 #include <string>
@@ -102,27 +105,32 @@ void EvictCaches() {
 
 // A fill against one memcpy of the whole picture buffer, both starting from
 // cold caches (as a tap comes after frames of drawing, not after a copy of
-// the picture), measured in turn so that the machine's load hits both alike.
-// Medians of the fill, of the memcpy, and of their ratio pair by pair.
+// the picture), and against the same memcpy repeated at once, warm: each run
+// times all three in turn, so that the machine's load hits them alike.
+// Medians of the fill, of the memcpys, and of the ratios run by run.
 struct Paired {
-    double fillMs, memcpyMs, ratio;
+    double fillMs, memcpyMs, ratio, warmMs, warmRatio;
 };
 Paired TimeAgainstMemcpy(int runs, const Texture2D& picture, std::vector<std::uint8_t>& copy,
                          const std::function<void()>& restore, const std::function<void()>& fill) {
-    std::vector<double> f, m, r;
+    std::vector<double> f, m, r, w, wr;
     for (int i = 0; i < runs; ++i) {
         EvictCaches();
         auto a = Clock::now();
         std::memcpy(copy.data(), picture.RawData(), picture.RawSize());
         m.push_back(Ms(Clock::now() - a));
+        a = Clock::now();
+        std::memcpy(copy.data(), picture.RawData(), picture.RawSize());
+        w.push_back(Ms(Clock::now() - a));
         restore();
         EvictCaches();
         auto b = Clock::now();
         fill();
         f.push_back(Ms(Clock::now() - b));
         r.push_back(f.back() / m.back());
+        wr.push_back(f.back() / w.back());
     }
-    return {Median(f), Median(m), Median(r)};
+    return {Median(f), Median(m), Median(r), Median(w), Median(wr)};
 }
 
 // ---------------------------------------------------------------- pictures
@@ -253,6 +261,81 @@ LineArt MakeMaze(int size) {
     return {std::move(t), {1, 1}, {1, 1}};
 }
 
+// Harder line art, the kind a scanned or painted page gives: shaded paper
+// with grain (light pixels off white, varying slowly and a little at random), anti-aliased strokes of grey edge
+// pixels on both sides of the threshold, a dense mesh of crossing strokes in
+// the middle cutting it into hundreds of small regions, and noise speckles
+// (isolated dark pixels that the fill must walk round, and light grey ones
+// it must cross). The ragged background around the mesh is the big region.
+LineArt MakeHardArt(int size) {
+    const float s = static_cast<float>(size);
+    Texture2D t(size, size);
+    std::mt19937 gen(29);
+    std::uniform_real_distribution<float> u(0, 1);
+    std::vector<Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
+    // Paper: a slow shading across the page, as a scan or a painted wash
+    // gives, with a little grain on top.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float fx = static_cast<float>(x) / s, fy = static_cast<float>(y) / s;
+            const float tone = 238.0f + 8.0f * std::sin(fx * 7.1f + 1.3f) * std::cos(fy * 5.3f) + 6.0f * fy;
+            const auto v = static_cast<std::uint8_t>(std::clamp(tone + static_cast<float>(gen() % 3) - 1.0f, 0.0f, 255.0f));
+            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] = {v, v, static_cast<std::uint8_t>(v - 6), 255};
+        }
+    // Darkens a pixel to `ink` (0 = black) by coverage c, keeping the darker value.
+    auto ink = [&](int x, int y, float c) {
+        if (x < 0 || y < 0 || x >= size || y >= size || c <= 0) return;
+        Color32& p = px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)];
+        const auto v = static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - std::min(c, 1.0f))));
+        if (v < p.r) p = {v, v, v, 255};
+    };
+    // An anti-aliased stroke: coverage falls off linearly over one pixel at its edges.
+    auto stroke = [&](float x0, float y0, float x1, float y1, float width) {
+        const float dx = x1 - x0, dy = y1 - y0, len2 = std::max(dx * dx + dy * dy, 1e-6f);
+        const int bx0 = static_cast<int>(std::min(x0, x1) - width - 2), bx1 = static_cast<int>(std::max(x0, x1) + width + 2);
+        const int by0 = static_cast<int>(std::min(y0, y1) - width - 2), by1 = static_cast<int>(std::max(y0, y1) + width + 2);
+        for (int y = std::max(by0, 0); y <= std::min(by1, size - 1); ++y)
+            for (int x = std::max(bx0, 0); x <= std::min(bx1, size - 1); ++x) {
+                const float px0 = static_cast<float>(x) + 0.5f - x0, py0 = static_cast<float>(y) + 0.5f - y0;
+                const float f = std::clamp((px0 * dx + py0 * dy) / len2, 0.0f, 1.0f);
+                const float ex = px0 - f * dx, ey = py0 - f * dy;
+                ink(x, y, width / 2 + 0.5f - std::sqrt(ex * ex + ey * ey));
+            }
+    };
+    const float w = std::max(1.6f, s / 700);
+    // The mesh: long strokes across the middle square.
+    const float m0 = 0.2f * s, m1 = 0.8f * s;
+    for (int i = 0; i < 60; ++i) {
+        const bool across = i % 2 == 0;
+        const float a = m0 + (m1 - m0) * u(gen), b = m0 + (m1 - m0) * u(gen);
+        if (across)
+            stroke(m0, a, m1, b, w);
+        else
+            stroke(a, m0, b, m1, w);
+    }
+    // Its frame, closed, so the mesh is cut off from the background.
+    stroke(m0, m0, m1, m0, w), stroke(m1, m0, m1, m1, w), stroke(m1, m1, m0, m1, w), stroke(m0, m1, m0, m0, w);
+    // Open strokes over the background: grass, rays, scribbles.
+    for (int i = 0; i < 300; ++i) {
+        float x = u(gen) * s, y = u(gen) * s;
+        if (x > m0 - 20 && x < m1 + 20 && y > m0 - 20 && y < m1 + 20) continue;
+        const float a = u(gen) * 6.2831853f, l = (0.005f + 0.03f * u(gen)) * s;
+        stroke(x, y, x + l * std::cos(a), y + l * std::sin(a), w * 0.7f);
+    }
+    // Speckles: one pixel in 400, dark or a light grey.
+    for (size_t i = 0; i < px.size() / 400; ++i) {
+        Color32& p = px[gen() % px.size()];
+        const auto v = static_cast<std::uint8_t>(gen() % 2 ? gen() % 90 : 110 + gen() % 100);
+        p = {v, v, v, 255};
+    }
+    px[static_cast<size_t>(size) + 1] = {255, 255, 255, 255};  // the big region's seed
+    t.SetPixels32(px);
+    // The small region: the mesh cell nearest the middle.
+    ColoringFill::Point small{size / 2, size / 2};
+    for (int r = 0; r < size / 4 && !ColoringFill::IsFillable(t, small.x, small.y); ++r) small = {size / 2 + r, size / 2};
+    return {std::move(t), {1, 1}, small};
+}
+
 // ---------------------------------------------------------------- the plain fill
 
 // The breadth-first fill written plainly: a queue with room for every
@@ -299,56 +382,67 @@ long long RegionSize(const Texture2D& before, const Texture2D& after) {
 
 void FillFigures() {
     const Color paint(0.9f, 0.3f, 0.2f, 1);
-    std::printf("== Flood fill (medians; each fill against a memcpy of the picture buffer, both from cold caches)\n");
+    std::printf("== Flood fill (medians). Each fill is timed against a memcpy of the picture buffer from\n"
+                "   cold caches and against the same memcpy repeated at once (warm), run by run; the ratios are\n"
+                "   medians of those pairs. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
     for (int size : {1024, 2048}) {
         const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
         std::vector<std::uint8_t> src(bytes, 1), dst(bytes, 0);
         const int runs = size == 2048 ? 25 : 50;
-        const double memcpyMs = MedianMs(runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
-        std::printf("\n%dx%d  memcpy of the %zu MB picture with both buffers in cache: %.3f ms\n", size, size,
-                    bytes >> 20, memcpyMs);
+        const double warmMs = MedianMs(runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
+        std::printf("\n%dx%d  memcpy of the %zu MB picture, repeated with both buffers warm: %.3f ms\n", size, size,
+                    bytes >> 20, warmMs);
 
         LineArt art = MakeLineArt(size);
         LineArt maze = MakeMaze(size);
+        LineArt hard = MakeHardArt(size);
         struct Region {
             const char* name;
             const Texture2D* pristine;
             ColoringFill::Point seed;
-        } regions[] = {{"big region", &art.tex, art.big}, {"5% region", &art.tex, art.small}, {"maze", &maze.tex, maze.big}};
+            bool judged;
+        } regions[] = {{"big region", &art.tex, art.big, true},
+                       {"5% region", &art.tex, art.small, false},
+                       {"maze", &maze.tex, maze.big, false},
+                       {"hard art, big region", &hard.tex, hard.big, true},
+                       {"hard art, small region", &hard.tex, hard.small, false}};
         for (const auto& r : regions) {
             Texture2D work = *r.pristine;
-            ColoringFill fill;
+            ColoringFill fill, portable;
+            portable.UsePortableCode(true);
             fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid);
             const long long pixels = RegionSize(*r.pristine, work);
-            std::printf("  %-10s %9lld px (%4.1f%%)\n", r.name, pixels,
+            std::printf("  %-22s %9lld px (%4.1f%%)\n", r.name, pixels,
                         100.0 * static_cast<double>(pixels) / (static_cast<double>(size) * size));
             auto restore = [&] { std::memcpy(work.RawData(), r.pristine->RawData(), bytes); };
             struct Row {
                 const char* what;
                 std::function<void()> run;
-                double target;
+                double warmTarget;  // x the warm memcpy; 0: no target
+                int runs;
             } rows[] = {
-                {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 4},
-                {"solid (breadth-first)", [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0},
-                {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 16},
-                {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, 16},
-                {"plain breadth-first solid", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0},
-                {"plain breadth-first pencil", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0},
+                {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 4, runs},
+                {"solid (breadth-first)", [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, runs},
+                {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 16, runs},
+                {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, 16, runs},
+                {"pencil, plain C++ code", [&] { portable.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0, runs / 5},
+                {"plain breadth-first solid", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, 5},
+                {"plain breadth-first pencil", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0, 5},
             };
             for (const auto& row : rows) {
-                const bool plain = std::strncmp(row.what, "plain", 5) == 0;
-                const Paired t = TimeAgainstMemcpy(plain ? 5 : runs, work, dst, restore, row.run);
+                const Paired t = TimeAgainstMemcpy(row.runs, work, dst, restore, row.run);
                 // Extra heap during one more run: the peak above what was live before it.
                 restore();
                 g_peak = g_live.load();
                 const long long base = g_live.load();
                 row.run();
                 const long long extra = g_peak.load() - base;
-                const bool judged = row.target > 0 && r.name[0] == 'b' && size == 2048;
-                std::printf("    %-27s %8.3f ms  %6.2fx memcpy (%.3f ms; %5.1fx the cached one)%s  peak extra %7.1f KB (%.3f B/px)\n",
-                            row.what, t.fillMs, t.ratio, t.memcpyMs, t.fillMs / memcpyMs,
-                            judged ? (t.ratio <= row.target ? "  [target met]" : "  [TARGET MISSED]") : "",
-                            static_cast<double>(extra) / 1024.0,
+                const double warm = t.warmRatio;
+                const bool judged = row.warmTarget > 0 && r.judged && size == 2048;
+                std::printf("    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
+                            row.what, t.fillMs, warm, t.warmMs,
+                            judged ? (warm <= row.warmTarget ? " [target met]   " : " [TARGET MISSED]") : "                ",
+                            t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
                             static_cast<double>(extra) / (static_cast<double>(size) * size));
             }
         }
@@ -385,31 +479,14 @@ std::vector<std::uint8_t> LibpngDefault(const Texture2D& tex) {
     return out;
 }
 
-// A shipped picture scaled up to 2048 (anti-aliased edges and all) with its
-// regions coloured as a child might: mostly solid, some pencil and glitter.
-// Falls back to the generated line art when the assets are not at hand.
-Texture2D ColouredPicture() {
-    const std::string assets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-    auto bytes = platform::Files::ReadAllBytes(assets + "/resources/Coloring/Book1/1.png");
-    Texture2D art(1, 1);
-    Texture2D picture(2048, 2048);
-    if (bytes && art.LoadImage(*bytes)) {
-        art.wrapMode = platform::TextureWrapMode::Clamp;
-        std::vector<Color32> px(2048 * 2048);
-        for (int y = 0; y < 2048; ++y)
-            for (int x = 0; x < 2048; ++x)
-                px[static_cast<size_t>(y) * 2048 + static_cast<size_t>(x)] =
-                    art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048).ToColor32();
-        picture.SetPixels32(px);
-    } else {
-        std::printf("  (shipped picture not found under %s; using the generated line art)\n", assets.c_str());
-        picture = MakeLineArt(2048).tex;
-    }
+// Colours a picture's regions as a child might: mostly solid, some pencil
+// and glitter, one seed every 32 pixels where the region is not coloured yet.
+void ColourIn(Texture2D& picture) {
     const Texture2D blank = picture;
     std::mt19937 gen(3);
     ColoringFill fill;
-    for (int y = 16; y < 2048; y += 32)
-        for (int x = 16; x < 2048; x += 32) {
+    for (int y = 16; y < picture.height(); y += 32)
+        for (int x = 16; x < picture.width(); x += 32) {
             // Only regions not coloured yet: the pixel still has its line-art value.
             if (picture.GetPixel32(x, y) != blank.GetPixel32(x, y) || !ColoringFill::IsFillable(picture, x, y)) continue;
             const Color c(std::uniform_real_distribution<float>(0.45f, 1)(gen), std::uniform_real_distribution<float>(0.45f, 1)(gen),
@@ -417,35 +494,91 @@ Texture2D ColouredPicture() {
             const auto look = static_cast<unsigned>(gen() % 10);
             fill.Fill(picture, x, y, c, look < 6 ? TextureType::Solid : look < 8 ? TextureType::Pencil : TextureType::Glitter);
         }
+}
+
+// A shipped picture scaled up to 2048 (anti-aliased edges and all), or an
+// empty texture when the assets are not at hand.
+std::optional<Texture2D> ShippedPicture() {
+    const std::string assets = PF_BENCH_ASSETS_DIR;
+    auto bytes = platform::Files::ReadAllBytes(assets + "/resources/Coloring/Book1/1.png");
+    Texture2D art(1, 1);
+    if (!bytes || !art.LoadImage(*bytes)) return std::nullopt;
+    art.wrapMode = platform::TextureWrapMode::Clamp;
+    Texture2D picture(2048, 2048);
+    std::vector<Color32> px(2048 * 2048);
+    for (int y = 0; y < 2048; ++y)
+        for (int x = 0; x < 2048; ++x)
+            px[static_cast<size_t>(y) * 2048 + static_cast<size_t>(x)] =
+                art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048).ToColor32();
+    picture.SetPixels32(px);
     return picture;
 }
 
-void SaveFigures() {
-    std::printf("\n== Saving a coloured 2048x2048 picture (medians)\n");
-    const std::string dir = (std::filesystem::temp_directory_path() / "pf-fill-bench").string();
-    std::filesystem::create_directories(dir);
-    platform::Files::SetPersistentDataPath(dir);  // within main's scope
-    const Texture2D picture = ColouredPicture();
+void SaveOne(const char* what, const Texture2D& picture, bool judged, const std::string& dir) {
     Puddlefern::Coloring::ColoringSaveTexture saver;
-
-    std::size_t refSize = 0, picSize = 0, thumbSize = 0;
-    const double ref = MedianMs(7, [] {}, [&] { refSize = LibpngDefault(picture).size(); });
+    std::vector<std::uint8_t> ref, ours;
+    // Interleaved, so that the machine's load hits both alike; medians and
+    // the median of the ratios run by run.
+    std::vector<double> refMs, encMs, ratio;
+    for (int i = 0; i < 7; ++i) {
+        auto a = Clock::now();
+        ref = LibpngDefault(picture);
+        refMs.push_back(Ms(Clock::now() - a));
+        a = Clock::now();
+        ours = Puddlefern::Coloring::ColoringSaveTexture::EncodePicture(picture);
+        encMs.push_back(Ms(Clock::now() - a));
+        ratio.push_back(encMs.back() / refMs.back());
+    }
     const double save = MedianMs(7, [] {}, [&] {
         if (!saver.SaveTextureToFile(picture, "0", "0")) std::printf("  save failed\n");
     });
-    picSize = std::filesystem::file_size(dir + "/texture0_0.png");
-    thumbSize = std::filesystem::file_size(dir + "/thumb0_0.png");
-    const double encode = MedianMs(7, [] {}, [&] { (void)saver.EncodePicture(picture); });
     const double thumb = MedianMs(7, [] {}, [&] { (void)Puddlefern::Coloring::ColoringSaveTexture::MakeThumbnail(picture); });
+    // Reading the files back: ours against libpng's, through the app's decoder.
+    Texture2D back(1, 1);
+    std::vector<double> decodeRatio;
+    double decOurs = 0, decRef = 0;
+    for (int i = 0; i < 7; ++i) {
+        auto a = Clock::now();
+        const bool okRef = back.LoadImage(ref);
+        const double r = Ms(Clock::now() - a);
+        a = Clock::now();
+        const bool okOurs = back.LoadImage(ours);
+        const double o = Ms(Clock::now() - a);
+        if (!okRef || !okOurs) std::printf("  a file did not decode\n");
+        decodeRatio.push_back(o / r);
+        decOurs += o / 7, decRef += r / 7;
+    }
+    const bool exact = back.RawSize() == picture.RawSize() && std::memcmp(back.RawData(), picture.RawData(), picture.RawSize()) == 0;
+    const double sizeRatio = static_cast<double>(ours.size()) / static_cast<double>(ref.size());
+    const double timeRatio = Median(ratio);
+    std::printf("  %s\n", what);
+    std::printf("    libpng, default settings, into memory:   %8.2f ms  %8zu bytes\n", Median(refMs), ref.size());
+    std::printf("    EncodePicture, into memory:             %8.2f ms  %8zu bytes  = %.3fx libpng's time%s, %.3fx its size%s\n",
+                Median(encMs), ours.size(), timeRatio,
+                judged ? (timeRatio <= 0.12 ? " [target met]" : " [TARGET MISSED]") : "", sizeRatio,
+                judged ? (sizeRatio <= 1.1 ? " [target met]" : " [TARGET MISSED]") : "");
+    std::printf("    SaveTextureToFile, picture and thumbnail written to disk: %.2f ms (thumbnail sampling %.2f ms)\n", save,
+                thumb);
+    std::printf("    decoding our file: %.2f ms = %.2fx decoding libpng's (%.2f ms); pixels %s\n", decOurs, Median(decodeRatio),
+                decRef, exact ? "exact" : "DIFFER");
+    (void)dir;
+}
 
-    std::printf("  libpng, default settings, picture into memory: %8.2f ms, %8zu bytes\n", ref, refSize);
-    std::printf("  SaveTextureToFile, picture + thumbnail, both written to disk: %8.2f ms = %.3fx libpng%s\n", save,
-                save / ref, save / ref <= 0.2 ? "  [target met]" : "  [TARGET MISSED]");
-    std::printf("    of which: picture encode %.2f ms, thumbnail sampling %.2f ms\n", encode, thumb);
-    std::printf("  picture file %zu bytes = %.3fx libpng's%s; thumbnail file %zu bytes\n", picSize,
-                static_cast<double>(picSize) / static_cast<double>(refSize),
-                static_cast<double>(picSize) <= 1.35 * static_cast<double>(refSize) ? "  [target met]" : "  [TARGET MISSED]",
-                thumbSize);
+void SaveFigures() {
+    std::printf("\n== Saving a coloured 2048x2048 picture (medians; targets on the hard art)\n");
+    const std::string dir = (std::filesystem::temp_directory_path() / "pf-fill-bench").string();
+    std::filesystem::create_directories(dir);
+    platform::Files::SetPersistentDataPath(dir);
+
+    Texture2D hard = MakeHardArt(2048).tex;
+    ColourIn(hard);
+    SaveOne("hard art, coloured", hard, true, dir);
+    if (auto shipped = ShippedPicture()) {
+        ColourIn(*shipped);
+        SaveOne("a shipped picture scaled up, coloured", *shipped, false, dir);
+    } else {
+        std::printf("  (the shipped picture is not at hand under %s)\n", PF_BENCH_ASSETS_DIR);
+    }
     platform::Files::SetPersistentDataPath("");
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

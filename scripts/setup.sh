@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libspng-dev libpng-dev zlib1g-dev
+  nlohmann-json3-dev libspng-dev libpng-dev zlib1g-dev libdeflate-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev fonts-sil-andika
   libcurl4-openssl-dev libjpeg62-turbo-dev libcpp-httplib-dev
   xdg-utils python3

@@ -261,6 +261,16 @@ std::map<std::string, Buffer> MakeEffects()
         NoiseHit(tg(b), 0.0, 0.008, 0.25, 0.6, true, 11);
         fx["pop"] = std::move(b);
     }
+    { // Paint pouring into a shape: a soft swish under a quick rising
+      // three-note marimba run that ends on a gentle bell.
+        Buffer b = Effect(0.55);
+        NoiseHit(tg(b), 0.0, 0.12, 0.35, 0.2, true, 41);
+        Marimba(tg(b), 0.0, 79, 0.55, 0.10);   // G5
+        Marimba(tg(b), 0.05, 83, 0.6, 0.10);   // B5
+        Marimba(tg(b), 0.10, 86, 0.65, 0.14);  // D6
+        Bell(tg(b), 0.14, 91, 0.35, 0.3);      // G6
+        fx["fill"] = std::move(b);
+    }
     { // Dipping the brush: two bright mallet notes a third apart.
         Buffer b = Effect(0.6);
         Marimba(tg(b), 0.0, 88, 0.8, 0.12);   // E6

@@ -61,6 +61,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 error = "--picture wants a picture number from 0, not \"" + v + "\"";
                 return std::nullopt;
             }
+            o.pictureGiven = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             auto r = std::from_chars(v.data(), v.data() + v.size(), o.frames);

@@ -1,6 +1,9 @@
 // puddlefern-colouring: parses the options, picks the window or the headless
 // backend, registers every type scene data may name, loads the first scene
-// of the build list and runs the frame loop until the backend ends it.
+// of the build list (or the one asked for, with the first scene's engine
+// object made before it) and runs the frame loop until the backend ends it
+// or a quit is requested; then the run's end is announced, so everything is
+// saved, before the process exits.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,7 +13,10 @@
 #include "AppOptions.h"
 #include "DemoComponents.h"
 #include "coloring/ColoringGameController.h"
+#include "coloring/ColoringPersister.h"
 #include "coloring/ColoringTypes.h"
+#include "core/GamePersisters.h"
+#include "core/QuorEngine.h"
 #include "platform/CurlWebClient.h"
 #include "platform/EventSystem.h"
 #include "platform/Files.h"
@@ -33,6 +39,16 @@ void RegisterAllTypes(platform::TypeRegistry& r) {
 std::string DefaultAssets() {
     if (std::filesystem::is_directory("assets/scenes")) return "assets";
     return PF_DEFAULT_ASSETS_DIR;
+}
+
+bool HoldsEngine(const platform::GameObject& g) { return g.GetComponent<Quorvin::Core::QuorEngine>() != nullptr; }
+
+// The pictures of the first book, or -1 when no colouring persister was built.
+int PictureCount() {
+    auto* engine = Quorvin::Core::QuorEngine::Instance();
+    auto* persisters = engine ? engine->GetSystem<Quorvin::Serialization::GamePersisters>() : nullptr;
+    auto* coloring = persisters ? persisters->GetPersister<Puddlefern::Coloring::ColoringPersister>() : nullptr;
+    return coloring ? coloring->GetTotalLevel() : -1;
 }
 
 }  // namespace
@@ -86,6 +102,8 @@ int main(int argc, char** argv) {
     bo.scriptFile = opt.script;
     bo.screenshotFile = opt.screenshot;
     bo.frames = opt.frames;
+    // Before the backend starts: SIGTERM and SIGINT end the run through the frame loop.
+    Runtime::InstallQuitSignals();
     std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : MakeSdlBackend();
     if (!backend->Start(bo)) return 1;
     // Headless runs download too: the shipped catalogue address is empty, and a
@@ -101,15 +119,23 @@ int main(int argc, char** argv) {
 
     std::string first = opt.scene.empty() ? runtime.BuildList().front().name : opt.scene;
     int status = 0;
-    if (!runtime.LoadSceneNow(first)) {
+    // A scene opened on its own works as after a normal start: the engine
+    // object of the first scene (with its systems) is made before it.
+    if (!runtime.LoadFirstScene(first, HoldsEngine)) {
         status = 1;
+    } else if (int pictures = PictureCount(); opt.pictureGiven && pictures >= 0 && opt.picture >= pictures) {
+        std::fprintf(stderr, "puddlefern-colouring: --picture wants a picture number from 0 to %d, not %d\n%s",
+                     pictures - 1, opt.picture, app::Usage());
+        status = 2;
     } else {
-        while (backend->BeginFrame(runtime)) {
+        while (!Runtime::QuitRequested() && backend->BeginFrame(runtime)) {
             float dt = backend->FrameDelta();
             backend->Audio().Advance(dt);
             runtime.Step(dt);
             backend->EndFrame(runtime);
         }
+        Log::Info(Runtime::QuitRequested() ? "run ends: quit requested" : "run ends");
+        runtime.EndRun();  // the pause notice and every save, before anything closes
     }
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);

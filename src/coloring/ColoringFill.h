@@ -44,6 +44,8 @@ public:
     // follow that order. Solid writes one value everywhere and uses a faster
     // span walk that reaches exactly the same pixels. Scratch memory: about
     // one byte per pixel for the breadth-first walk, one bit for the span walk.
+    // The walks live in BreadthFirstWalk.h and SpanWalk.h, their maps of the
+    // picture in CandidateBytes.h and CandidateBits.h, the looks in FillLooks.h.
     void Fill(platform::Texture2D& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
     // The breadth-first walk for any look, solid included; Fill uses it for
@@ -55,8 +57,25 @@ public:
     // picture and its queue or span stack), for tests and the benchmark.
     std::size_t LastScratchBytes() const { return m_lastScratchBytes; }
 
+    // Whether the last fill gave any pixel a new value (a tap on a line, or
+    // solid red over solid red, changes nothing).
+    bool LastFillChanged() const { return m_lastChanged; }
+
+    // With `on`, later fills use only their plain C++ code, as built for
+    // targets without SSE2 (such as WebAssembly): the same pixels in the same
+    // order, more slowly. For tests and the benchmark; off by default.
+    void UsePortableCode(bool on) { m_portable = on; }
+
 private:
+#if defined(__SSE2__)
+    bool Portable() const { return m_portable; }
+#else
+    bool Portable() const { return true; }
+#endif
+
     std::size_t m_lastScratchBytes = 0;
+    bool m_portable = false;
+    bool m_lastChanged = false;
 };
 
 }  // namespace Puddlefern::Coloring

@@ -45,7 +45,7 @@ void ColoringGameController::OnApplicationPause(bool) {
 std::shared_ptr<platform::Sprite> ColoringGameController::GetGameLevelSprite() const {
     if (ColoringPersister* p = m_persister.get()) return p->GetGameLevelSprite();
     // No persisters (the scene opened on its own): the first picture book.
-    return platform::Resources::LoadSprite("Coloring/Book1/" + std::to_string(m_pictureLevel + 1));
+    return platform::Resources::LoadSprite("Coloring/Book1/" + std::to_string(static_cast<long long>(m_pictureLevel) + 1));
 }
 
 std::string ColoringGameController::GetCurrentLevel() const { return std::to_string(m_pictureLevel); }

@@ -5,10 +5,12 @@
 // always lies in the first part.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Sprite.h"
 
 namespace Puddlefern::Coloring {
 
@@ -20,9 +22,11 @@ public:
         void Fields(V& v) {
             v("m_groupName", m_groupName);
             v("m_levelIndex", m_levelIndex);
+            v("m_groupIcon", m_groupIcon);
         }
         std::string m_groupName;        // the title shown in the bar
         std::vector<int> m_levelIndex;  // 1-based picture numbers; reordered by InitGroupData
+        std::shared_ptr<platform::Sprite> m_groupIcon;  // the small picture beside the title; none hides it
     };
 
     template <class V>

@@ -121,6 +121,8 @@ void ColoringObject::OnTap(Vector2 pos) {
     m_fillLogic->Fill(*m_texture, px, py, color, look);
     m_undoController->AddStep(px, py, prev, color, look);
     m_texture->Apply();
+    // A fill the child can see is heard too; a tap that changed nothing is quiet.
+    if (m_fillLogic->LastFillChanged()) level->OnPlaySound(m_fillSound);
 }
 
 }  // namespace Puddlefern::Coloring

@@ -48,6 +48,8 @@ public:
 
     // Texture pixels per UI unit of the canvas rectangle.
     static constexpr float m_ratio = 2.0f;
+    // The sound of a fill that changed the picture.
+    static constexpr const char* m_fillSound = "fill";
 
 private:
     void ShowTexture();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "coloring/Constants.h"
 #include "core/IDataSerializer.h"
@@ -19,9 +20,9 @@ std::string ColoringPersister::GetPath() {
 }
 
 int ColoringPersister::TotalPictures() const {
-    int total = 0;
+    long long total = 0;
     for (const auto& l : m_levelDatas) total += std::max(0, l.m_totalLevel);
-    return total;
+    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
 void ColoringPersister::Init(Quorvin::Serialization::IDataSerializer& serializer) {
@@ -71,7 +72,7 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite(const st
         platform::Log::Error("no picture \"" + level + "\" in the current picture book");
         return nullptr;
     }
-    return platform::Resources::LoadSprite(folder->m_levelFolder + "/" + std::to_string(n + 1));
+    return platform::Resources::LoadSprite(folder->m_levelFolder + "/" + std::to_string(static_cast<long long>(n) + 1));
 }
 
 std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const std::string& level) const {
@@ -81,7 +82,8 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const st
         platform::Log::Error("no thumbnail \"" + level + "\" in the current picture book");
         return nullptr;
     }
-    return platform::Resources::LoadSprite(folder->m_levelFolder + "/thumb/" + std::to_string(n + 1));
+    return platform::Resources::LoadSprite(folder->m_levelFolder + "/thumb/" +
+                                           std::to_string(static_cast<long long>(n) + 1));
 }
 
 int ColoringPersister::GetTotalLevel() const {
@@ -90,10 +92,11 @@ int ColoringPersister::GetTotalLevel() const {
 }
 
 int ColoringPersister::FlagIndex() const {
-    int index = CurrentLevelIndex;
+    // Summed wide: a flag index past what an int holds is no flag at all.
+    long long index = CurrentLevelIndex;
     for (int i = 0; i < CurrentGameIndex && static_cast<size_t>(i) < m_levelDatas.size(); ++i)
         index += m_levelDatas[static_cast<size_t>(i)].m_totalLevel;
-    return index;
+    return index > std::numeric_limits<int>::max() ? -1 : static_cast<int>(index);
 }
 
 bool ColoringPersister::GetIsFirstTime() const {

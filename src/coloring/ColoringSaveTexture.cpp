@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PngWriter.h"
 
 namespace Puddlefern::Coloring {
 
@@ -30,12 +31,13 @@ Texture2D ColoringSaveTexture::MakeThumbnail(const Texture2D& source) {
     return thumb;
 }
 
-// zlib's fastest level without row filters: a coloured 2048 x 2048 picture
-// encodes in about an eighth of libpng's default time at about the same size
-// (bench/fill_bench.cpp), as flat colour compresses well unfiltered and the
-// textured looks' noisy alpha gains little from filters.
+// libdeflate's fastest level without row filters: a coloured 2048 x 2048
+// picture encodes in well under a tenth of libpng's default time, in a file
+// no larger than libpng's (bench/fill_bench.cpp), as flat colour compresses
+// well unfiltered and the textured looks' scattered alphas gain nothing from
+// filters. Reading is unchanged: any PNG decoder reads these files.
 std::vector<std::uint8_t> ColoringSaveTexture::EncodePicture(const Texture2D& texture) {
-    return texture.EncodeToPNG(1);
+    return platform::PngWriter::Encode(texture);
 }
 
 bool ColoringSaveTexture::SaveTextureToFile(const Texture2D& texture, const std::string& gameIndex,
@@ -65,6 +67,61 @@ std::shared_ptr<Texture2D> ColoringSaveTexture::LoadTexture(const std::string& g
     tex->name = path;
     if (!tex->LoadImage(*bytes)) return nullptr;  // the decoder logged why
     return tex;
+}
+
+namespace {
+// Width and height from a PNG's header chunk, without decoding it.
+bool PngSize(const std::vector<std::uint8_t>& b, int& w, int& h) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+               static_cast<std::uint32_t>(b[at + 2]) << 8 | static_cast<std::uint32_t>(b[at + 3]);
+    };
+    const std::uint32_t pw = be32(16), ph = be32(20);
+    if (pw > 0x7fffffff || ph > 0x7fffffff) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string& gameIndex,
+                                                              const std::string& level) const {
+    const std::string path = FilePath("thumb", gameIndex, level);
+    auto bytes = Files::ReadAllBytes(path);
+    if (!bytes) {
+        platform::Log::Error("cannot read the picture " + path);
+        return nullptr;
+    }
+    // Only a thumbnail of our size is shown: a large one would cost its full
+    // decoded size in memory for every slot of the level select.
+    if (int w = 0, h = 0; PngSize(*bytes, w, h) && (w != kThumbSize || h != kThumbSize)) {
+        platform::Log::Error("saved thumbnail " + path + " is " + std::to_string(w) + "x" + std::to_string(h) +
+                             ", not " + std::to_string(kThumbSize) + "x" + std::to_string(kThumbSize) +
+                             "; treated as missing");
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->name = path;
+    if (!tex->LoadImage(*bytes)) return nullptr;  // the decoder logged why
+    if (tex->width() != kThumbSize || tex->height() != kThumbSize) return nullptr;
+    return tex;
+}
+
+std::shared_ptr<Texture2D> ColoringSaveTexture::RebuildThumbnail(const std::string& gameIndex,
+                                                                 const std::string& level) {
+    std::shared_ptr<Texture2D> picture = LoadTexture(gameIndex, level, "texture");
+    if (!picture) return nullptr;  // logged by the loader
+    auto thumb = std::make_shared<Texture2D>(MakeThumbnail(*picture));
+    const std::string path = FilePath("thumb", gameIndex, level);
+    thumb->name = path;
+    std::vector<std::uint8_t> png = EncodePicture(*thumb);
+    // A failed write was logged; the rebuilt thumbnail is shown all the same.
+    if (!png.empty() && Files::WriteAllBytes(path, png))
+        platform::Log::Info("thumbnail " + path + " rebuilt from its picture");
+    return thumb;
 }
 
 void ColoringSaveTexture::CopyTexture(const Texture2D& source, Texture2D& target) {

@@ -23,6 +23,12 @@ public:
     // The decoded file, or null (logged) when it is missing, unreadable or not a PNG.
     std::shared_ptr<platform::Texture2D> LoadTexture(const std::string& gameIndex, const std::string& level,
                                                      const std::string& filePrefix) const;
+    // The saved thumbnail, or null (logged) when it is unreadable or not
+    // 210x210 (checked before it is decoded).
+    std::shared_ptr<platform::Texture2D> LoadThumbnail(const std::string& gameIndex, const std::string& level) const;
+    // Makes the thumbnail again from the saved picture and writes it; null
+    // (logged) when the picture cannot be read.
+    std::shared_ptr<platform::Texture2D> RebuildThumbnail(const std::string& gameIndex, const std::string& level);
     // Every pixel of `source` into `target` at the same place; `target` must be
     // at least as large (a smaller one is logged and left alone).
     static void CopyTexture(const platform::Texture2D& source, platform::Texture2D& target);

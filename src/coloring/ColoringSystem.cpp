@@ -80,6 +80,8 @@ bool ColoringSystem::IsSoundOn() const { return m_sfxManager && m_sfxManager->Vo
 
 void ColoringSystem::SetSoundOn(bool on) {
     if (m_sfxManager) m_sfxManager->SetVolume(on ? 1.0f : 0.0f);
+    // Stored too, so the next launch starts with it (saved with the persisters).
+    if (ColoringPersister* p = m_coloringPersister.get()) p->SetSoundVolume(on ? 1.0f : 0.0f);
     platform::Log::Info(on ? "sound effects on" : "sound effects off");
 }
 
@@ -87,6 +89,7 @@ bool ColoringSystem::IsBGMOn() const { return m_sfxManager && m_sfxManager->BGMV
 
 void ColoringSystem::SetBGMOn(bool on) {
     if (m_sfxManager) m_sfxManager->SetBGMVolume(on ? 1.0f : 0.0f);
+    if (ColoringPersister* p = m_coloringPersister.get()) p->SetBGMVolume(on ? 1.0f : 0.0f);
     platform::Log::Info(on ? "music on" : "music off");
 }
 

@@ -64,7 +64,8 @@ public:
     bool IsAmazonBuild() const override { return IsAmazon; }
     bool IsPrivacyPromptActive() const override { return m_active; }
 
-    // The live volumes (never written to the colouring state file).
+    // The live volumes; setting one also stores it in the colouring state
+    // (Sfx, Bgm), written with the next save of all persisters.
     bool IsSoundOn() const;
     void SetSoundOn(bool on);
     bool IsBGMOn() const;

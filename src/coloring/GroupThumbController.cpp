@@ -1,6 +1,7 @@
 #include "coloring/GroupThumbController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "coloring/ColoringLevelGroupData.h"
@@ -68,7 +69,25 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
 }
 
 void GroupThumbController::UpdateGroupThumbController(float dt) {
+    // A resize or rotation: the same group laid out for the new width, scrolled
+    // as far as it was (within the new limits).
+    if (m_rect && m_thumbArea && RTE::Width(m_rect.get()) != m_laidWidth) {
+        const float y = RTE::Y(m_thumbArea.get());
+        RefreshThumbs(m_shownTitle, -1);
+        if (m_verticalScroll)
+            RTE::SetY(m_thumbArea.get(),
+                      std::clamp(y, m_verticalScroll->GetMinScrollPos(), m_verticalScroll->GetMaxScrollPos()));
+    }
     if (m_verticalScroll) m_verticalScroll->UpdateScroll(dt);
+}
+
+GroupThumbController::Columns GroupThumbController::ColumnsFor(float width, float thumbWidth) {
+    Columns c;
+    if (!(thumbWidth > 0) || !(width > 0)) return c;
+    const int fit = static_cast<int>(std::floor((width + m_spaceY) / (thumbWidth + m_spaceY)));
+    c.count = std::clamp(fit, m_minColumns, m_maxColumns);
+    if (c.count != fit) c.scale = (width / static_cast<float>(c.count) - m_spaceY) / thumbWidth;
+    return c;
 }
 
 void GroupThumbController::OnChangeSelectedTitle(int selectedGroup, int selectedLevel) {
@@ -87,9 +106,14 @@ void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
     if (m_thumbs.empty() || !m_thumbArea || !m_thumbs[0]) return;
     const float W = RTE::Width(m_rect.get());
     const float w = RTE::Width(m_thumbs[0]->transform());
-    const float h = m_thumbs[0]->GetHeight();
-    const float leftX = W / 2 - W / 4 - w / 2;
-    const float rightX = W / 2 + W / 4 - w / 2;
+    const Columns cols = ColumnsFor(W, w);
+    const float h = m_thumbs[0]->GetHeight() * cols.scale;
+    m_shownTitle = selectedTitle;
+    m_laidWidth = W;
+    // Column i is centred at (i + 0.5) / count of the width; with two columns
+    // that is a quarter and three quarters across.
+    const float pitch = W / static_cast<float>(cols.count);
+    auto columnX = [&](int i) { return pitch * (static_cast<float>(i) + 0.5f) - w * cols.scale / 2; };
 
     float y = 0;
     int n = 0;
@@ -98,8 +122,9 @@ void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
         GroupThumb* thumb = m_thumbs[p - 1].get();
         if (!thumb) continue;
         if (selectedTitle == 0 || IsLevelInGroup(p, selectedTitle - 1)) {
-            if (n >= 1 && n % 2 == 0) y -= h + m_spaceY;
-            thumb->SetPosition(n % 2 == 0 ? leftX : rightX, y);
+            if (n >= 1 && n % cols.count == 0) y -= h + m_spaceY;
+            thumb->SetPosition(columnX(n % cols.count), y);
+            RTE::SetScale(thumb->transform(), {cols.scale, cols.scale});
             thumb->gameObject()->SetActive(true);
             ++n;
         } else {

@@ -1,6 +1,7 @@
 // The grouped level select's grid: one thumbnail per picture, copies of one
-// template, laid out two to a row in the display order and filtered by the
-// selected group, in a strip that scrolls up and down.
+// template, laid out as many to a row as fit (two to five) in the display
+// order and filtered by the selected group, in a strip that scrolls up and
+// down. A change of the grid's width lays it out again.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,18 @@ public:
     platform::Ref<ScrollController> m_verticalScroll;
 
     static constexpr float m_spaceY = 30.0f;  // gap between rows
+    static constexpr int m_minColumns = 2;
+    static constexpr int m_maxColumns = 5;
+
+    // Columns for a grid `width` wide of thumbnails `thumbWidth` wide, and the
+    // thumbnails' scale: as many as fit at their own size with the row gap
+    // between them, kept within two to five; the thumbnails grow or shrink
+    // to fill their columns only when that bound applies.
+    struct Columns {
+        int count = 2;
+        float scale = 1;
+    };
+    static Columns ColumnsFor(float width, float thumbWidth);
 
     void InitGroupThumbController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data, int totalLevel,
                                   int selectedTitle, int selectedLevel);
@@ -56,6 +69,8 @@ private:
     platform::Ref<platform::RectTransform> m_rect;
     std::vector<platform::Ref<GroupThumb>> m_thumbs;  // by 0-based picture index
     std::vector<int> m_order;  // the display order, restricted to the book's pictures
+    int m_shownTitle = 0;       // the title of the last layout
+    float m_laidWidth = -1;     // the grid width of the last layout
 };
 
 }  // namespace Puddlefern::Coloring

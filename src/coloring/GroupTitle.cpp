@@ -32,13 +32,31 @@ void GroupTitle::InitTitle(GroupTitleController& controller, const std::string& 
     m_gestureHandler->OnEndPressListeners += Quorvin::UI::OnEndPress::Bind<&GroupTitle::EndPress>(this);
 }
 
-float GroupTitle::GetTextWidth() const { return m_text ? m_text->preferredWidth() : 0.0f; }
+float GroupTitle::GetTextWidth() const {
+    if (!m_text) return 0.0f;
+    // A word in a child rectangle starts that far from the title's left edge.
+    float before = 0.0f;
+    if (m_text->gameObject() != gameObject()) {
+        platform::Vector2 title[4], word[4];
+        transform()->GetWorldCorners(title);
+        m_text->transform()->GetWorldCorners(word);
+        const float scale = transform()->lossyScale().x;
+        if (scale != 0.0f) before = (word[0].x - title[0].x) / scale;
+    }
+    return before + m_text->preferredWidth();
+}
+
+void GroupTitle::SetIcon(const std::shared_ptr<platform::Sprite>& sprite) {
+    if (!m_icon) return;
+    if (sprite) m_icon->sprite = sprite;
+    m_icon->gameObject()->SetActive(sprite != nullptr);
+}
 
 platform::Vector2 GroupTitle::GetPosition() const { return RTE::Pos(transform()); }
 
 void GroupTitle::SetSelected(bool isSelected) {
     if (!m_text) return;
-    m_text->color = isSelected ? platform::Color{1.0f, 0.427f, 0.556f, 1} : platform::Color{0.639f, 0.639f, 0.639f, 1};
+    m_text->color = isSelected ? m_selectedColor : m_unselectedColor;
 }
 
 void GroupTitle::OnBeginScroll(SwipeEventData ev) {

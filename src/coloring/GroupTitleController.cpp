@@ -46,6 +46,7 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
         GroupTitle* title = obj->GetComponent<GroupTitle>();
         title->InitTitle(*this, t == 0 ? std::string("All") : data.m_groupData[t - 1].m_groupName, x,
                          m_horizontalScroll.get());
+        if (t > 0) title->SetIcon(data.m_groupData[t - 1].m_groupIcon);
         m_titles.emplace_back(title);
         x += title->GetTextWidth() + m_spaceX;
     }
@@ -62,6 +63,15 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
 }
 
 void GroupTitleController::UpdateGroupTitleController(float dt) {
+    // A resize or rotation: new scroll limits for the new bar width, measured
+    // from the strip's start as at set-up, and the chosen title centred again.
+    if (m_rect && m_titleArea && RTE::Width(m_rect.get()) / 2 != m_screenHalfWidth) {
+        m_screenHalfWidth = RTE::Width(m_rect.get()) / 2;
+        if (m_chainer) m_chainer->Clear();
+        RTE::SetX(m_titleArea.get(), 0);
+        if (m_horizontalScroll) m_horizontalScroll->RefreshScrollBorder();
+        SetSelected(m_selectedTitle, false);
+    }
     if (m_horizontalScroll) m_horizontalScroll->UpdateScroll(dt);
     if (m_chainer) m_chainer->Update(dt);
 }

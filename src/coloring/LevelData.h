@@ -6,8 +6,19 @@
 namespace Puddlefern::Coloring {
 
 struct LevelData {
+    // A book holds at most this many pictures: the level select builds a
+    // thumbnail for each, and the finished flags of all books are summed.
+    static constexpr int kMaxPictures = 10'000;
+
     std::string m_levelFolder;
     int m_totalLevel = 0;
+
+    std::string CheckFields() const {
+        if (m_totalLevel > kMaxPictures)
+            return "m_totalLevel: " + std::to_string(m_totalLevel) + " pictures, a book holds at most " +
+                   std::to_string(kMaxPictures);
+        return {};
+    }
 
     template <class V>
     void Fields(V& v) {

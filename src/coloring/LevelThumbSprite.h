@@ -1,7 +1,8 @@
 // The sprite a level-select slot shows for a picture: the thumbnail saved
-// when the child last coloured it, drawn over the whole loaded texture, or
-// the picture's built-in thumbnail when none was saved or the file cannot
-// be read.
+// when the child last coloured it, drawn over the whole loaded texture
+// (made again from the saved picture when it is missing, older than the
+// picture or unusable), or the picture's built-in thumbnail when nothing
+// was saved or nothing can be read.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,18 @@
 #include "core/GamePersisters.h"
 
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 
 namespace Quorvin::Serialization {
 
+namespace {
+// A temporary file this old cannot belong to a write still under way.
+constexpr int kStaleTempSeconds = 10;
+}
+
 void GamePersisters::InitSystem() {
+    // Writes killed halfway leave their temporary files; clear them before reading.
+    platform::Files::RemoveStaleTempFiles(platform::Files::PersistentDataPath(), kStaleTempSeconds);
     m_persisters.clear();
     for (IPersister<>* p : gameObject()->GetComponentsInChildren<IPersister<>>(true)) m_persisters.emplace_back(p);
     auto persisters = m_persisters;

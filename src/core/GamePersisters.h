@@ -1,6 +1,7 @@
 // The persisters system: finds every persister on its object and below,
 // loads them all while the engine initialises its systems (so every record is
-// in memory before any system starts) and saves them all on request.
+// in memory before any system starts) and saves them all on request. At start
+// it clears the data folder of temporary files left by interrupted writes.
 #pragma once
 
 #include <vector>

@@ -15,6 +15,18 @@ void JsonDataSerializer::Delete(const std::string& path) {
 }
 
 bool JsonDataSerializer::SaveRecord(const RecordView& data, const std::string& path) {
+    if (m_held.count(path)) {
+        // The unreadable original is still in place: move it aside first, or keep it.
+        if (Exists(path)) {
+            std::string why;
+            if (!Rename(path, BadPath(path), why)) {
+                platform::Log::Error("state file " + path + " not saved: the unreadable file there is kept (" + why + ")");
+                return false;
+            }
+            platform::Log::Error("state file " + path + " that could not be read is now kept as " + BadPath(path));
+        }
+        m_held.erase(path);
+    }
     // The write is atomic: on failure the previous file stays as it was, and
     // the failure has been logged with the path and the reason.
     return platform::Files::WriteAllText(path, data.ToJson());
@@ -35,17 +47,29 @@ bool JsonDataSerializer::LoadRecord(const RecordView& into, const std::string& p
     return true;
 }
 
-void JsonDataSerializer::MoveAside(const std::string& path, const std::string& why) {
-    // Keep what the file held for inspection instead of writing defaults over it.
-    const std::string bad = BadPath(path);
+bool JsonDataSerializer::Rename(const std::string& from, const std::string& to, std::string& why) {
     std::error_code ec;
-    std::filesystem::rename(path, bad, ec);  // replaces an older .bad
-    if (ec) {
-        platform::Log::Error("state file " + path + " is unusable (" + why + ") and cannot be moved to " + bad + ": " +
-                             ec.message());
-        return;
+    // Replaces an older file; a folder of that name is never replaced.
+    if (std::filesystem::is_directory(to, ec))
+        ec = std::make_error_code(std::errc::is_a_directory);
+    else
+        std::filesystem::rename(from, to, ec);
+    if (ec) why = "cannot be moved to " + to + ": " + ec.message();
+    return !ec;
+}
+
+bool JsonDataSerializer::MoveAside(const std::string& path, const std::string& why) {
+    // Keep what the file held for inspection instead of writing defaults over it.
+    // When it cannot be moved, the original stays where it is and saves will
+    // not write over it.
+    const std::string bad = BadPath(path);
+    if (std::string failure; !Rename(path, bad, failure)) {
+        platform::Log::Error("state file " + path + " is unusable (" + why + ") and " + failure + "; it is kept as it is");
+        m_held.insert(path);
+        return false;
     }
     platform::Log::Error("state file " + path + " is unusable (" + why + "), kept as " + bad);
+    return true;
 }
 
 }  // namespace Quorvin::Serialization

@@ -1,7 +1,11 @@
 // The state-file serializer: one compact JSON object per file, the record's
 // fields by name in declaration order. A file that exists but does not hold a
-// sound record is moved aside as "<file>.bad" and treated as missing.
+// sound record is moved aside as "<file>.bad" and treated as missing; while it
+// cannot be moved aside it is never written over.
 #pragma once
+
+#include <set>
+#include <string>
 
 #include "core/IDataSerializer.h"
 
@@ -21,7 +25,13 @@ protected:
     bool LoadRecord(const RecordView& into, const std::string& path) override;
 
 private:
-    static void MoveAside(const std::string& path, const std::string& why);
+    // True when the file is out of the way.
+    bool MoveAside(const std::string& path, const std::string& why);
+    static bool Rename(const std::string& from, const std::string& to, std::string& why);
+
+    // Unreadable files that could not be moved aside: kept as they are until a
+    // save can move them.
+    std::set<std::string> m_held;
 };
 
 }  // namespace Quorvin::Serialization

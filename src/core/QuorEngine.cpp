@@ -1,5 +1,6 @@
 #include "core/QuorEngine.h"
 
+#include "core/GamePersisters.h"
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -23,6 +24,9 @@ void QuorEngine::Awake() {
     StartSystems();
     m_sceneLoadedKey = rt.sceneLoaded.AddListener([self = platform::Ref<QuorEngine>(this)](int buildIndex) {
         if (QuorEngine* e = self.get()) e->OnSceneLoaded(buildIndex);
+    });
+    m_endingKey = rt.aboutToEnd.AddListener([self = platform::Ref<QuorEngine>(this)] {
+        if (QuorEngine* e = self.get()) e->OnRunEnding();
     });
     m_subscribed = true;
     rt.DontDestroyOnLoad(gameObject());
@@ -69,8 +73,19 @@ void QuorEngine::OnSceneLoaded(int buildIndex) {
         if (ISystem* sys = s.get()) sys->OnChangeScene(buildIndex);
 }
 
+void QuorEngine::OnRunEnding() {
+    // Every component has heard the pause (the colouring canvas wrote its
+    // picture then): now every state file is written as it stands.
+    auto systems = m_systems;
+    for (const auto& s : systems)
+        if (auto* persisters = dynamic_cast<Serialization::GamePersisters*>(s.get())) persisters->SaveAll();
+}
+
 void QuorEngine::OnDestroy() {
-    if (m_subscribed && platform::Runtime::HasCurrent()) platform::Runtime::Current().sceneLoaded.RemoveListener(m_sceneLoadedKey);
+    if (m_subscribed && platform::Runtime::HasCurrent()) {
+        platform::Runtime::Current().sceneLoaded.RemoveListener(m_sceneLoadedKey);
+        platform::Runtime::Current().aboutToEnd.RemoveListener(m_endingKey);
+    }
     m_subscribed = false;
 }
 

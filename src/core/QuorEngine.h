@@ -1,6 +1,7 @@
 // The engine object: the single live engine of the run. It builds the
 // app-wide systems from its template list, initialises and starts them in
-// order, ticks them every frame and tells them of every scene load.
+// order, ticks them every frame, tells them of every scene load and saves
+// every state file when the run is about to end.
 #pragma once
 
 #include <memory>
@@ -55,6 +56,7 @@ private:
     void InitSystems();
     void StartSystems();
     void OnSceneLoaded(int buildIndex);
+    void OnRunEnding();
 
     static inline platform::Ref<QuorEngine> s_instance;
 
@@ -62,6 +64,7 @@ private:
     Generic::CMessenger m_globalMessenger;
     bool m_subscribed = false;
     platform::ListenerKey m_sceneLoadedKey;
+    platform::ListenerKey m_endingKey;
 };
 
 }  // namespace Quorvin::Core

@@ -30,7 +30,7 @@ struct BackendOptions {
     std::string assetsRoot;
     std::string scriptFile;      // headless: the input script
     std::string screenshotFile;  // headless: written when the run ends
-    long long frames = -1;       // stop after this many frames (-1: no limit)
+    long long frames = -1;       // stop after this many frames (-1: no limit), in a window too
 };
 
 class Backend {

@@ -47,6 +47,30 @@ float LengthSquared(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
 }  // namespace
 
+EventSystem::EventSystem(Runtime& runtime) : m_runtime(runtime) {
+    m_loadListener = m_runtime.sceneLoaded.AddListener([this](int) { OnSceneLoaded(); });
+}
+
+EventSystem::~EventSystem() { m_runtime.sceneLoaded.RemoveListener(m_loadListener); }
+
+void EventSystem::OnSceneLoaded() {
+    m_loadFrame = m_runtime.frameCount();
+    // Fingers still down belong to the screen that is gone.
+    for (const auto& [id, p] : m_pointers) Mute(id);
+    m_pointers.clear();
+}
+
+void EventSystem::Mute(int fingerId) {
+    m_muted.insert(fingerId);
+    Input::IgnoreFinger(fingerId);
+}
+
+bool EventSystem::SceneDrawn() const {
+    // A scene loaded at the end of frame L is first drawn in frame L + 1,
+    // after that frame's input: presses count from frame L + 2.
+    return m_loadFrame < 0 || m_runtime.frameCount() > m_loadFrame + 1;
+}
+
 GameObject* EventSystem::Raycast(Vector2 screen) const {
     GameObject* top = nullptr;
     ForEachGraphicInDrawOrder(m_runtime, [&](const GraphicVisit& v) {
@@ -73,11 +97,26 @@ void EventSystem::Run(float) {
         if (e.action == PointerAction::Move && i + 1 < events.size() && events[i + 1].fingerId == e.fingerId &&
             events[i + 1].action == PointerAction::Move)
             continue;
+        if (e.action == PointerAction::Down && !SceneDrawn()) {
+            // Pressed before the child could see this screen: mute until lifted.
+            if (auto it = m_pointers.find(e.fingerId); it != m_pointers.end()) {
+                PointerEventData p = it->second;
+                m_pointers.erase(it);
+                Release(p, e.position, true);  // a lost release
+            }
+            Mute(e.fingerId);
+            continue;
+        }
         Process(e);
     }
 }
 
 void EventSystem::Process(const PointerInput& e) {
+    if (m_muted.count(e.fingerId)) {
+        if (e.action == PointerAction::Move) return;
+        m_muted.erase(e.fingerId);  // lifted, or a new press: heard again from here
+        if (e.action != PointerAction::Down) return;
+    }
     auto it = m_pointers.find(e.fingerId);
     switch (e.action) {
         case PointerAction::Down:

@@ -252,7 +252,9 @@ struct FieldTraits<Color32> {
     static void Copy(Color32& d, const Color32& s, CloneContext&) { d = s; }
 };
 
-// Nested records: any type with a `Fields` member template.
+// Nested records: any type with a `Fields` member template. A record may
+// also refuse what it read: `std::string CheckFields() const` returns why
+// (empty when sound), reported at the record's path.
 template <class T>
     requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>)
 struct FieldTraits<T> {
@@ -262,7 +264,10 @@ struct FieldTraits<T> {
         JsonReadVisitor v(j, c);
         f.Fields(v);
         if (!v.ok()) return false;
-        return c.allowUnknownFields ? true : v.CheckUnknown();
+        if (!c.allowUnknownFields && !v.CheckUnknown()) return false;
+        if constexpr (requires(const T& t) { std::string(t.CheckFields()); })
+            if (std::string why = f.CheckFields(); !why.empty()) return c.Fail(why);
+        return true;
     }
     static void Write(const T& f, Json& o) {
         o = Json::object();

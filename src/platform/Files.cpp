@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -270,6 +272,41 @@ std::vector<std::string> Files::ListFiles(const std::string& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::optional<std::int64_t> Files::ModifiedTime(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+bool Files::IsTempFileName(std::string_view name) {
+    // mkostemp fills the six X of ".<name>.tmp-XXXXXX" with letters and digits.
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kRandom = 6;
+    if (name.size() < 1 + 1 + kMark.size() + kRandom || name.front() != '.') return false;
+    const std::size_t mark = name.size() - kRandom - kMark.size();
+    if (name.substr(mark, kMark.size()) != kMark) return false;
+    return std::all_of(name.end() - kRandom, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+int Files::RemoveStaleTempFiles(const std::string& dir, int minAgeSeconds) {
+    const std::int64_t now = static_cast<std::int64_t>(time(nullptr)) * 1'000'000'000;
+    int removed = 0;
+    for (const std::string& name : ListFiles(dir)) {
+        if (!IsTempFileName(name)) continue;
+        const std::string path = Combine(dir, name);
+        auto modified = ModifiedTime(path);
+        if (!modified || now - *modified < static_cast<std::int64_t>(minAgeSeconds) * 1'000'000'000) continue;
+        if (unlink(path.c_str()) == 0) {
+            ++removed;
+        } else if (errno != ENOENT) {
+            LogFailure("delete", path, ErrnoText(errno));
+        }
+    }
+    if (removed > 0) Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) from " + dir);
+    return removed;
 }
 
 }  // namespace platform

@@ -47,6 +47,17 @@ public:
     // Names (not paths) of the regular files directly inside `dir`, sorted. A missing
     // folder gives empty quietly, an unreadable one empty with a log line.
     static std::vector<std::string> ListFiles(const std::string& dir);
+
+    // The last modification of a file in nanoseconds of the file clock; empty
+    // when there is no such file.
+    static std::optional<std::int64_t> ModifiedTime(const std::string& path);
+    // Whether `name` is one of the temporary files the atomic writes make
+    // (".<target>.tmp-XXXXXX").
+    static bool IsTempFileName(std::string_view name);
+    // Deletes the temporary files of our writes directly inside `dir` that are
+    // at least `minAgeSeconds` old (a write killed halfway leaves one behind).
+    // Returns how many were removed.
+    static int RemoveStaleTempFiles(const std::string& dir, int minAgeSeconds);
 };
 
 }  // namespace platform

@@ -11,8 +11,12 @@ struct State {
     std::vector<KeyCode> keyQueue;
     std::vector<Touch> touches;     // this frame's
     std::vector<KeyCode> keysDown;  // this frame's
+    std::vector<int> ignored;       // fingers hidden from polling until lifted
     Vector2 mouse;
 };
+bool Ignored(const State& s, int fingerId) {
+    return std::find(s.ignored.begin(), s.ignored.end(), fingerId) != s.ignored.end();
+}
 State& S() {
     static State s;
     return s;
@@ -30,7 +34,11 @@ void Input::Reset() { S() = State{}; }
 std::vector<PointerInput> Input::BeginFrame() {
     State& s = S();
     // Fingers that ended last frame are gone; the rest start as stationary.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [&s](const Touch& t) {
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return false;
+        std::erase(s.ignored, t.fingerId);
+        return true;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -39,6 +47,7 @@ std::vector<PointerInput> Input::BeginFrame() {
         if (e.fingerId == 0) s.mouse = e.position;
         auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (e.action == PointerAction::Down) {
+            std::erase(s.ignored, e.fingerId);
             if (it == s.touches.end()) {
                 s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
             } else {
@@ -63,11 +72,23 @@ std::vector<PointerInput> Input::BeginFrame() {
     return std::exchange(s.queue, {});
 }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+void Input::IgnoreFinger(int fingerId) {
+    State& s = S();
+    if (!Ignored(s, fingerId)) s.ignored.push_back(fingerId);
+}
+
+int Input::touchCount() {
+    const State& s = S();
+    int n = 0;
+    for (const auto& t : s.touches) n += !Ignored(s, t.fingerId);
+    return n;
+}
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) return {};
-    return S().touches[static_cast<size_t>(index)];
+    const State& s = S();
+    for (const auto& t : s.touches)
+        if (!Ignored(s, t.fingerId) && index-- == 0) return t;
+    return {};
 }
 
 bool Input::GetKeyDown(KeyCode key) {

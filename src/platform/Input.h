@@ -37,9 +37,12 @@ public:
     // Turns the queue into this frame's state; returns the pointer events in order.
     static std::vector<PointerInput> BeginFrame();
     static void Reset();
+    // Hides a finger from polling until it is lifted (the event system's
+    // fingers that belong to an earlier scene); a new press shows it again.
+    static void IgnoreFinger(int fingerId);
 
     // ---- polling
-    static int touchCount();
+    static int touchCount();           // fingers down, ignored ones left out
     static Touch GetTouch(int index);  // index in [0, touchCount); a default touch otherwise
     static bool GetKeyDown(KeyCode key);  // pressed during this frame
     static Vector2 mousePosition();       // finger 0's last position

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/LinkGate.h"
 #include "platform/Log.h"
 #include "platform/ProcessScope.h"
 
@@ -11,6 +12,7 @@ namespace platform {
 namespace {
 
 LinkOpener* g_current = nullptr;
+LinkGate* g_gate = nullptr;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -55,6 +57,9 @@ bool LinkOpener::IsAllowed(std::string_view url) {
            HasPrefix(url, "itms-apps:");
 }
 
+LinkGate* LinkGate::Current() { return g_gate; }
+void LinkGate::SetCurrent(LinkGate* gate) { g_gate = gate; }
+
 LinkOpener* LinkOpener::Current() {
     ProcessScope::Require("LinkOpener::Current");
     return g_current;
@@ -70,6 +75,12 @@ bool OpenURL(std::string_view url) {
     if (!opener) {
         Log::Error("no link opener, cannot open " + Printable(url));
         return false;
+    }
+    if (LinkGate* gate = LinkGate::Current()) {
+        gate->Ask(std::string(url), [link = std::string(url)] {
+            if (LinkOpener* o = LinkOpener::Current()) o->Open(link);
+        });
+        return true;
     }
     return opener->Open(std::string(url));
 }

@@ -19,7 +19,8 @@ public:
     static void SetCurrent(LinkOpener* opener);
 };
 
-// Opens `url` through the current opener; refused schemes are logged.
+// Opens `url` through the current opener, behind the current link gate if
+// there is one (true then means handed to the gate); refused schemes are logged.
 bool OpenURL(std::string_view url);
 
 }  // namespace platform

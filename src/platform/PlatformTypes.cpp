@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/AspectLayout.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -13,6 +14,7 @@
 namespace platform {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
+    registry.Add<AspectLayout>();
     registry.Add<Canvas>();
     registry.Add<CanvasScaler>();
     registry.Add<CanvasGroup>();

@@ -1,7 +1,11 @@
 #include "platform/Runtime.h"
 
-#include <algorithm>
+#include <signal.h>
 
+#include <algorithm>
+#include <atomic>
+
+#include "platform/AspectLayout.h"
 #include "platform/Canvas.h"
 #include "platform/FieldTypes.h"
 #include "platform/Files.h"
@@ -18,7 +22,11 @@ namespace platform {
 
 namespace {
 Runtime* g_current = nullptr;
-}
+std::atomic<bool> g_quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from a signal handler");
+
+extern "C" void OnQuitSignal(int) { g_quitRequested.store(true, std::memory_order_relaxed); }
+}  // namespace
 
 struct Runtime::RoutineSlot {
     Ref<Component> owner;
@@ -134,6 +142,42 @@ bool Runtime::LoadSceneNow(std::string_view name) {
     }
     FinishSceneLoad(std::move(scene));
     return true;
+}
+
+bool Runtime::LoadFirstScene(std::string_view name, const std::function<bool(const GameObject&)>& appWide) {
+    std::string error;
+    auto scene = BuildScene(name, error);
+    if (!scene) {
+        Log::Error("scene \"" + std::string(name) + "\" refused: " + error);
+        return false;
+    }
+    const bool own = std::any_of(scene->roots().begin(), scene->roots().end(),
+                                 [&](const std::unique_ptr<GameObject>& r) { return appWide(*r); });
+    if (!own && !m_buildList.empty() && m_buildList.front().name != name) WakeObjectsOf(m_buildList.front().name, appWide);
+    FinishSceneLoad(std::move(scene));
+    return true;
+}
+
+void Runtime::WakeObjectsOf(std::string_view from, const std::function<bool(const GameObject&)>& keep) {
+    std::string error;
+    auto scene = BuildScene(from, error);
+    if (!scene) {
+        Log::Error("scene \"" + std::string(from) + "\" refused: " + error);
+        return;
+    }
+    // Nothing of that scene has woken yet: the rest goes away unseen.
+    std::vector<GameObject*> chosen;
+    for (const auto& r : scene->roots())
+        if (keep(*r)) chosen.push_back(r.get());
+    std::vector<Ref<GameObject>> woken;
+    for (GameObject* g : chosen) {
+        woken.emplace_back(g);
+        m_active->AdoptRoot(g->DetachFromOwner());
+    }
+    scene.reset();
+    LayoutRootCanvases();
+    for (auto& r : woken)
+        if (GameObject* g = r.get(); g && g->activeInHierarchy()) g->WakeSubtree();
 }
 
 Scene* Runtime::NewEmptyScene(std::string name, int buildIndex) {
@@ -434,6 +478,35 @@ void Runtime::SetPaused(bool paused) {
             Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
 }
 
+// ------------------------------------------------------------ ending the run
+
+void Runtime::RequestQuit() { g_quitRequested.store(true, std::memory_order_relaxed); }
+bool Runtime::QuitRequested() { return g_quitRequested.load(std::memory_order_relaxed); }
+void Runtime::ClearQuitRequest() { g_quitRequested.store(false, std::memory_order_relaxed); }
+
+void Runtime::InstallQuitSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT}) {
+        // A signal the parent chose to ignore (a background job's SIGINT) stays ignored.
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+void Runtime::EndRun() {
+    if (m_ended) return;
+    m_ended = true;
+    Runtime* outer = g_current;
+    g_current = this;
+    SetPaused(true);
+    aboutToEnd.Invoke();
+    g_current = outer;
+}
+
 // ------------------------------------------------------------ screen
 
 void Runtime::SetScreenSize(Vector2 size) {
@@ -474,6 +547,8 @@ void Runtime::LayoutRootCanvases() {
         if (rt->localScale() != Vector3{s, s, 1}) rt->SetLocalScale({s, s, 1});
         if (rt->localEulerAngles() != Vector3{}) rt->SetLocalEulerAngles({});
     }
+    // Then the placements that follow their parent's shape, top down.
+    for (GameObject* r : roots) AspectLayout::LayoutTree(r);
 }
 
 }  // namespace platform

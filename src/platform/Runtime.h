@@ -1,7 +1,7 @@
 // The frame loop and everything that lives across frames: the active scene
 // and the persistent one (objects that survive loads), deferred destroys and
-// scene loads, routines, pause notices and the screen size. One runtime is
-// current at a time (tests make their own).
+// scene loads, routines, pause notices, the end of the run and the screen
+// size. One runtime is current at a time (tests make their own).
 #pragma once
 
 #include <exception>
@@ -76,6 +76,13 @@ public:
     void LoadScene(std::string_view name);
     // Loads at once (the first scene, tests). False when the scene is refused.
     bool LoadSceneNow(std::string_view name);
+    // Loads the run's first scene at once. When it is not the build list's
+    // first and holds no root object for which `appWide` holds (the engine
+    // object), the first scene's such objects are built and woken before it,
+    // without the rest of that scene and without a notice of their own: a
+    // scene opened on its own then works as after a normal start. False when
+    // the scene is refused.
+    bool LoadFirstScene(std::string_view name, const std::function<bool(const GameObject&)>& appWide);
     // Replaces the active scene by an empty one (tests and tools).
     Scene* NewEmptyScene(std::string name = "Untitled", int buildIndex = -1);
     // Called after every scene load with the loaded scene's build index.
@@ -108,6 +115,23 @@ public:
     // Pause and resume: every live component hears OnApplicationPause.
     void SetPaused(bool paused);
 
+    // ---- ending the run
+    // Asks the frame loop to stop (a window close, SIGTERM, SIGINT). Only sets
+    // a flag, so a signal handler may call it.
+    static void RequestQuit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();  // tests
+    // Makes SIGTERM and SIGINT request the quit instead of killing the process
+    // (unless the process was started with that signal ignored).
+    static void InstallQuitSignals();
+    // The run is about to end, however it ends: every live component hears
+    // OnApplicationPause(true), then `aboutToEnd` is sent (the engine saves
+    // every state file there). Called once by the owner of the frame loop
+    // after its last frame; later calls do nothing.
+    void EndRun();
+    Event<> aboutToEnd;
+    bool Ended() const { return m_ended; }
+
     // ---- screen
     Vector2 ScreenSize() const { return m_screen; }
     void SetScreenSize(Vector2 size);
@@ -123,6 +147,7 @@ private:
     void FlushDestroys();
     void FinishSceneLoad(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> BuildScene(std::string_view name, std::string& error);
+    void WakeObjectsOf(std::string_view from, const std::function<bool(const GameObject&)>& keep);
     void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive);
 
     Runtime* m_previous = nullptr;
@@ -139,6 +164,7 @@ private:
     FrameStage* m_input = nullptr;
     FrameStage* m_render = nullptr;
     long long m_frameCount = 0;
+    bool m_ended = false;
     float m_time = 0;
     float m_deltaTime = 0;
     Vector2 m_screen{1080, 1920};

@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Objects one scene or one template copy may build, templates inside it
+// counted: a few templates that each include the next many times would
+// otherwise multiply past any memory.
+constexpr int kMaxObjectsPerBuild = 100'000;
 }
 
 struct SceneLoader::Pass final : SceneResolver {
@@ -124,6 +128,7 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
     }
     Pass pass;
     pass.registry = &m_registry;
+    m_objectsBuilt = 0;
     std::vector<std::unique_ptr<GameObject>> roots;
     if (ctx.error.empty() && objects) {
         Pass* outer = m_pass;
@@ -146,6 +151,7 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
 }
 
 GameObject* SceneLoader::Build(const TemplateAsset& tmpl, Scene* scene, GameObject* parent, std::string& error) {
+    m_objectsBuilt = 0;
     auto obj = BuildTemplateTree(tmpl, error);
     if (!obj) return nullptr;
     GameObject* p = obj.get();
@@ -209,6 +215,10 @@ bool ReadRect(RectTransform& rt, const Json& j, ReadContext& ctx) {
 std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, ReadContext& ctx, Pass& pass) {
     if (!j.is_object()) {
         ctx.Fail("expected an object");
+        return nullptr;
+    }
+    if (++m_objectsBuilt > kMaxObjectsPerBuild) {
+        ctx.Fail("more than " + std::to_string(kMaxObjectsPerBuild) + " objects to build");
         return nullptr;
     }
     std::unique_ptr<GameObject> obj;

@@ -10,6 +10,7 @@
 #include "platform/RectTransform.h"
 #include "prompts/IAppSwitches.h"
 #include "prompts/PrivacyPolicyPersister.h"
+#include "prompts/ReadingPanel.h"
 
 namespace PrivacyPolicy {
 
@@ -67,12 +68,15 @@ void PrivacyPolicyManager::PlayOwnTween(const char* id, std::function<void()> do
     done();
 }
 
-void PrivacyPolicyManager::OpenLink(const std::string& url, const char* what) {
-    if (url.empty()) {
-        platform::Log::Info(std::string("privacy policy: no ") + what + " link is set");
+void PrivacyPolicyManager::OpenLink(const std::string& url, const char* title, const std::string& textPath) {
+    if (!url.empty()) {
+        platform::OpenURL(url);
         return;
     }
-    platform::OpenURL(url);
+    if (m_readingPanel)
+        m_readingPanel->Open(title, textPath);
+    else
+        platform::Log::Info(std::string("privacy policy: no ") + title + " link and no reading panel");
 }
 
 void PrivacyPolicyManager::OnButtonPressed(platform::RectTransform* clickedImage) {
@@ -87,13 +91,13 @@ void PrivacyPolicyManager::OnButtonUnpressed(platform::RectTransform* clickedIma
 
 void PrivacyPolicyManager::PPClick(platform::RectTransform* clickedImage) {
     if (m_lockButton) return;
-    OpenLink(m_privacyPolicyURL, "privacy policy");
+    OpenLink(m_privacyPolicyURL, "Privacy Policy", m_privacyPolicyText);
     if (clickedImage) RTE::SetScale(clickedImage, {1, 1});
 }
 
 void PrivacyPolicyManager::TOSClick(platform::RectTransform* clickedImage) {
     if (m_lockButton) return;
-    OpenLink(m_termsOfServiceURL, "terms of service");
+    OpenLink(m_termsOfServiceURL, "Terms of Service", m_termsOfServiceText);
     if (clickedImage) RTE::SetScale(clickedImage, {1, 1});
 }
 

@@ -1,6 +1,7 @@
 // The privacy-policy system: until the user accepts, a prompt with links to
 // the privacy policy and the terms of service and an accept button appears
-// over the app a short while after every launch. Its buttons are locked
+// over the app a short while after every launch. A document without an
+// address is shown from the text shipped in the assets, in a reading panel. Its buttons are locked
 // while it waits, while it fades in and while it fades out. Accepting is
 // written to "privacypolicy.txt" at once.
 #pragma once
@@ -25,6 +26,7 @@ class GamePersisters;
 }
 namespace Prompts {
 class IAppSwitches;
+class ReadingPanel;
 }
 
 namespace PrivacyPolicy {
@@ -40,6 +42,9 @@ public:
         v("m_termsOfServiceURL", m_termsOfServiceURL);
         v("m_appearDelay", m_appearDelay);
         v("m_content", m_content);
+        v("m_readingPanel", m_readingPanel);
+        v("m_privacyPolicyText", m_privacyPolicyText);
+        v("m_termsOfServiceText", m_termsOfServiceText);
     }
 
     // The two documents' addresses; an empty one is never opened.
@@ -49,6 +54,11 @@ public:
     // The prompt's content, faded by the tweens "tw_appear" and "tw_disappear"
     // authored on this object or below it.
     platform::Ref<platform::CanvasGroup> m_content;
+    // Where a document whose address is empty is read inside the app, and
+    // the resource files (without ".txt") of the two texts shipped with it.
+    platform::Ref<Prompts::ReadingPanel> m_readingPanel;
+    std::string m_privacyPolicyText = "Texts/privacy-policy";
+    std::string m_termsOfServiceText = "Texts/terms-of-service";
 
     // ISystem
     void InitSystem() override {}
@@ -77,7 +87,8 @@ private:
     // Plays one of the own tweens in a new chainer; `done` runs when it ends
     // (at once, with a log line, when no such tween is authored).
     void PlayOwnTween(const char* id, std::function<void()> done);
-    void OpenLink(const std::string& url, const char* what);
+    // Opens the address, or shows the shipped text when the address is empty.
+    void OpenLink(const std::string& url, const char* title, const std::string& textPath);
 
     platform::Ref<Prompts::IAppSwitches> m_system;
     platform::Ref<Quorvin::Serialization::GamePersisters> m_gamePersisters;

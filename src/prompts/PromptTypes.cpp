@@ -2,10 +2,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/TypeRegistry.h"
+#include "prompts/GrownUpsGate.h"
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/PrivacyPolicyPersister.h"
 #include "prompts/RateGameManager.h"
 #include "prompts/RatePersister.h"
+#include "prompts/ReadingPanel.h"
 
 namespace Prompts {
 
@@ -26,6 +28,10 @@ void RegisterPromptTypes(platform::TypeRegistry& registry) {
         .Method<PrivacyPolicyManager>("PPClick", static_cast<ByObject>(&PrivacyPolicyManager::PPClick))
         .Method<PrivacyPolicyManager>("TOSClick", static_cast<ByObject>(&PrivacyPolicyManager::TOSClick))
         .Method<PrivacyPolicyManager>("AcceptClick", static_cast<ByObject>(&PrivacyPolicyManager::AcceptClick));
+    registry.Add<ReadingPanel>().Method<ReadingPanel>("Close", &ReadingPanel::Close);
+    registry.Add<GrownUpsGate>()
+        .Method<GrownUpsGate>("OnDigit", &GrownUpsGate::OnDigit)
+        .Method<GrownUpsGate>("OnClose", &GrownUpsGate::OnClose);
 }
 
 }  // namespace Prompts

@@ -161,9 +161,19 @@ void PlainFill(Texture2D& tex, int sx, int sy, Color color, TextureType look) {
 
 class ColoringFillTest : public ::testing::Test {
 protected:
+    ColoringFillTest() { portable.UsePortableCode(true); }
     void TearDown() override { Guid::SetTestSeed(std::nullopt); }
     ColoringFill fill;
+    ColoringFill portable;  // the plain C++ code alone, as on targets without SSE2
 };
+
+// The rows a texture has marked for upload since its last Apply, as "lo-hi".
+std::string MarkedRows(Texture2D& tex) {
+    tex.Apply();
+    int lo = 0, hi = -1;
+    if (!tex.TakeUploadRows(lo, hi)) return "none";
+    return std::to_string(lo) + "-" + std::to_string(hi);
+}
 
 TEST_F(ColoringFillTest, PixelIsLightWhenAnyColourChannelIsAbove102) {
     struct Case {
@@ -330,6 +340,24 @@ TEST_F(ColoringFillTest, SolidSpanWalkWritesWhatTheBreadthFirstWalkWrites) {
         PlainFill(plain, x, y, color, TextureType::Solid);
         ASSERT_TRUE(SameBytes(spans, breadth));
         ASSERT_TRUE(SameBytes(spans, plain));
+        {
+            // The plain C++ code of both walks writes the same and marks the same rows.
+            Texture2D portableSpans = original, portableBreadth = original, check = original;
+            MarkedRows(portableSpans);
+            MarkedRows(portableBreadth);
+            MarkedRows(check);
+            portable.Fill(portableSpans, x, y, color, TextureType::Solid);
+            portable.FillBreadthFirst(portableBreadth, x, y, color, TextureType::Solid);
+            ASSERT_TRUE(SameBytes(portableSpans, plain));
+            ASSERT_TRUE(SameBytes(portableBreadth, plain));
+            fill.Fill(check, x, y, color, TextureType::Solid);
+            EXPECT_EQ(MarkedRows(portableSpans), MarkedRows(check));
+            check = original;
+            MarkedRows(check);
+            fill.FillBreadthFirst(check, x, y, color, TextureType::Solid);
+            EXPECT_EQ(MarkedRows(portableBreadth), MarkedRows(check));
+            EXPECT_EQ(portable.LastScratchBytes(), fill.LastScratchBytes());
+        }
 
         // The rows marked for upload cover every changed row.
         int changedMin = original.height(), changedMax = -1;
@@ -359,12 +387,20 @@ TEST_F(ColoringFillTest, TexturedLooksWriteInThePlainBreadthFirstOrder) {
         const int y = static_cast<int>(gen() % static_cast<unsigned>(original.height()));
         const TextureType look = round % 2 ? TextureType::Pencil : TextureType::Glitter;
         SCOPED_TRACE(testing::Message() << "round " << round << " look " << int(look));
-        Texture2D ours = original, plain = original;
+        Texture2D ours = original, plain = original, plainCode = original;
+        MarkedRows(ours);
+        MarkedRows(plainCode);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         fill.Fill(ours, x, y, color, look);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         PlainFill(plain, x, y, color, look);
         ASSERT_TRUE(SameBytes(ours, plain));
+        // The plain C++ code draws the same rolls and hands them out in the
+        // same order: from the same seed, the same pixels and rows.
+        Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
+        portable.Fill(plainCode, x, y, color, look);
+        ASSERT_TRUE(SameBytes(plainCode, ours));
+        EXPECT_EQ(MarkedRows(plainCode), MarkedRows(ours));
     }
 }
 
@@ -432,6 +468,42 @@ TEST_F(ColoringFillTest, RefillingRewritesSolidAndRedrawsTexturedAlphas) {
         const Texture2D first = big;
         fill.Fill(big, 5, 5, kRedF, look);
         EXPECT_FALSE(SameBytes(big, first)) << "look " << int(look);
+    }
+}
+
+TEST_F(ColoringFillTest, ReportsWhetherAFillGaveAnyPixelANewValue) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        Texture2D tex(48, 48, format);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) tex.SetPixel32(x, y, x == 24 ? kLine : kWhite);
+        const bool rgba = format == TextureFormat::RGBA32;
+        struct Step {
+            const char* what;
+            int x;
+            TextureType look;
+            bool breadthFirst;
+            bool changed;
+        };
+        const Step steps[] = {
+            {"solid red on white", 3, TextureType::Solid, false, true},
+            {"solid red again", 3, TextureType::Solid, false, false},
+            {"solid red again, breadth first", 3, TextureType::Solid, true, false},
+            {"a line pixel", 24, TextureType::Solid, false, false},
+            // RGB24 keeps no alpha: glitter's specks are the same red there.
+            {"glitter red over solid red", 3, TextureType::Glitter, false, rgba},
+            {"solid red over glitter red", 3, TextureType::Solid, false, rgba},
+            {"pencil red over solid red", 3, TextureType::Pencil, false, rgba},
+            {"solid red on the other white side", 30, TextureType::Solid, false, true},
+        };
+        for (const Step& st : steps) {
+            if (st.breadthFirst)
+                fill.FillBreadthFirst(tex, st.x, 5, kRedF, st.look);
+            else
+                fill.Fill(tex, st.x, 5, kRedF, st.look);
+            EXPECT_EQ(fill.LastFillChanged(), st.changed) << st.what << (rgba ? " (RGBA)" : " (RGB)");
+        }
+        fill.Fill(tex, -1, 5, kRedF, TextureType::Solid);
+        EXPECT_FALSE(fill.LastFillChanged()) << "outside the texture";
     }
 }
 

@@ -128,7 +128,9 @@ TEST_F(ColoringPersisterTest, SelectedLevelsHoldEachPictureOnceAndTheirResetIsSa
 }
 
 TEST_F(ColoringPersisterTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
-    for (const char* text : {"{not json", R"({"Ver":"one"})"}) {
+    // A NUL byte ends the parse early: the junk after it must not pass for a sound file.
+    const std::string cases[] = {"{not json", R"({"Ver":"one"})", std::string(R"({"Ver":1})" "\0" "junk", 13)};
+    for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(platform::Files::WriteAllText(ColoringPersister::GetPath(), text));
         platform::LogCapture log;
@@ -140,6 +142,26 @@ TEST_F(ColoringPersisterTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshReco
         EXPECT_EQ(platform::Files::ReadAllText(JsonDataSerializer::BadPath(ColoringPersister::GetPath())), text);
         EXPECT_EQ(File()["Ver"], 1);
     }
+}
+
+TEST_F(ColoringPersisterTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string path = ColoringPersister::GetPath();
+    ASSERT_TRUE(platform::Files::WriteAllText(path, "{torn"));
+    ASSERT_TRUE(std::filesystem::create_directory(JsonDataSerializer::BadPath(path)));
+    platform::LogCapture log;
+    persister.Init(serializer);
+    EXPECT_TRUE(log.Contains("it is kept as it is"));
+    EXPECT_EQ(persister.Data().IsFirstTime.size(), 32u) << "starts fresh in memory";
+    persister.CurrentLevelIndex = 2;
+    persister.SetIsFirstTime();
+    EXPECT_FALSE(persister.Save(serializer));
+    EXPECT_EQ(FileText(), "{torn") << "the original stays until it can be moved aside";
+
+    // Once the way is clear, the next save moves it aside and writes the record.
+    std::filesystem::remove(JsonDataSerializer::BadPath(path));
+    ASSERT_TRUE(persister.Save(serializer));
+    EXPECT_EQ(platform::Files::ReadAllText(JsonDataSerializer::BadPath(path)), "{torn");
+    EXPECT_TRUE(File()["IsFirstTime"][2].get<bool>());
 }
 
 TEST_F(ColoringPersisterTest, PicturesAndThumbnailsAreNamedFromOneBasedResources) {

@@ -53,9 +53,11 @@ protected:
 };
 
 TEST_F(GameSceneTest, PagesWrapAndAPressDuringTheSlideIsIgnored) {
-    ASSERT_EQ(colors->pages().size(), 4u);
+    const int pages = static_cast<int>(colors->pages().size());
+    ASSERT_GE(pages, 3);
     EXPECT_EQ(colors->maxColorAPage(), 12);
-    for (int expected : {1, 2, 3, 0}) {
+    for (int k = 1; k <= pages; ++k) {
+        const int expected = k % pages;  // the last page is followed by the first
         colors->NextPage();
         colors->NextPage();  // during the slide: ignored
         Frames(10);
@@ -65,7 +67,7 @@ TEST_F(GameSceneTest, PagesWrapAndAPressDuringTheSlideIsIgnored) {
     }
     colors->PrevPage();
     Frames(10);
-    EXPECT_EQ(colors->selectedPage(), 3);
+    EXPECT_EQ(colors->selectedPage(), pages - 1);
 }
 
 TEST_F(GameSceneTest, SwatchesSelectOpaqueColoursAndTheMarkStaysOnItsPage) {
@@ -112,7 +114,21 @@ TEST_F(GameSceneTest, TheCanvasCentreIsTheTexturesCentreAndResetWaitsForItsButto
     ColoringObject* canvas = level->colorObject();
     ASSERT_NE(canvas, nullptr);
     ASSERT_EQ(canvas->texture()->width(), 1024);
+    // Whether the canvas shows the plain line art of the picture it opened, pixel for pixel.
+    auto art = platform::Resources::LoadSprite("Coloring/Book1/1");
+    ASSERT_TRUE(art && art->texture());
+    auto plainLineArt = [&] {
+        const platform::Texture2D& a = *art->texture();
+        const platform::Texture2D& t = *canvas->texture();
+        if (a.width() != t.width() || a.height() != t.height()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (!(a.GetPixel32(x, y) == t.GetPixel32(x, y))) return false;
+        return true;
+    };
+    EXPECT_TRUE(plainLineArt());
     canvas->OnTap(canvas->transform()->position());
+    EXPECT_FALSE(plainLineArt()) << "the tap coloured a region";
     ASSERT_EQ(canvas->undoController()->records().size(), 1u);
     EXPECT_EQ(canvas->undoController()->records()[0]->m_colorStep.m_x, 512);
     EXPECT_EQ(canvas->undoController()->records()[0]->m_colorStep.m_y, 512);
@@ -126,11 +142,13 @@ TEST_F(GameSceneTest, TheCanvasCentreIsTheTexturesCentreAndResetWaitsForItsButto
     Frames(6);
     EXPECT_FALSE(ui->m_popup->activeSelf());
     EXPECT_EQ(canvas->texture(), before) << "no reset";
+    EXPECT_FALSE(plainLineArt());
     ui->Delete();
     Frames(6);
     ui->PressPopupYes();
     Frames(6);
     EXPECT_NE(canvas->texture(), before) << "a fresh copy of the line art";
+    EXPECT_TRUE(plainLineArt()) << "the colour is gone";
     EXPECT_EQ(canvas->undoController()->records().size(), 1u) << "undo records survive a reset";
 }
 

@@ -4,6 +4,7 @@
 #include "LaunchFixture.h"
 
 #include "coloring/ColoringMenu.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "prompts/RateGameManager.h"
@@ -48,6 +49,13 @@ TEST_F(ColoringSystemTest, TheMenuRestartsItsMusicAndOtherScenesKeepTheGameplayM
     EXPECT_EQ(app->IndexScene(), 0);
 }
 
+TEST_F(ColoringSystemTest, SwitchesTheCrossPromotionPopupOffAtStart) {
+    Launch();
+    auto* promo = System<CrossPromo::CrossPromoManager>();
+    ASSERT_NE(promo, nullptr);
+    EXPECT_FALSE(promo->IsSystemAdsOn());
+}
+
 TEST_F(ColoringSystemTest, WithOneTrackTheMenuMusicPlaysEverywhere) {
     Copy("templates/Systems/ColoringSystem.json", {{R"("m_isUsingOneBGM": false)", R"("m_isUsingOneBGM": true)"}});
     Launch();
@@ -78,8 +86,7 @@ TEST_F(ColoringSystemTest, StoredVolumesApplyAtStartAndEachClassKeepsItsOwn) {
         if (p && p->GetAudioName() == "pop") heard = p->Volume() == 1;
     EXPECT_TRUE(heard);
 
-    // Toggling twice restores full volume, whatever it was; the file keeps
-    // the stored volumes.
+    // Toggling twice restores full volume, whatever it was, and stores it.
     app->SetSoundOn(!app->IsSoundOn());
     app->SetSoundOn(!app->IsSoundOn());
     EXPECT_FLOAT_EQ(Sfx()->Volume(), 1);
@@ -88,7 +95,8 @@ TEST_F(ColoringSystemTest, StoredVolumesApplyAtStartAndEachClassKeepsItsOwn) {
     ASSERT_TRUE(Persisters()->SaveAll());
     auto saved = platform::JsonText::Parse(DataFile("coloring.txt"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ((*saved)["Bgm"].get<double>(), 0.0);
+    EXPECT_EQ((*saved)["Bgm"].get<double>(), 1.0);
+    EXPECT_EQ((*saved)["Sfx"].get<double>(), 1.0);
 }
 
 TEST_F(ColoringSystemTest, TheRatePromptIsDueOnTheWayToTheStickerScene) {
@@ -173,6 +181,52 @@ TEST_F(ColoringMenuTest, TheTogglesShowTheirFacesAndSwitchTheLiveVolumesAcrossSc
     EXPECT_FALSE(Active("MusicOff"));
 }
 
+TEST_F(ColoringMenuTest, TheTogglesAreStoredAndTheNextLaunchStartsWithThem) {
+    Launch();
+    Tap(Find("Sound"));
+    Tap(Find("Music"));
+    EXPECT_FLOAT_EQ(Coloring()->SoundVolume(), 0);
+    EXPECT_FLOAT_EQ(Coloring()->BGMVolume(), 0);
+    Open("LevelSelect");
+    Tap(Find("Home"));
+    Tap(Find("Yes"));  // back to the menu: the level select saves every persister
+    Run(0.2f);
+    ASSERT_EQ(SceneName(), "Menu");
+    auto saved = platform::JsonText::Parse(DataFile("coloring.txt"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["Sfx"].get<double>(), 0);
+    EXPECT_EQ((*saved)["Bgm"].get<double>(), 0);
+
+    Launch();
+    ColoringSystem* app = System<ColoringSystem>();
+    EXPECT_FALSE(app->IsSoundOn());
+    EXPECT_FALSE(app->IsBGMOn());
+    EXPECT_TRUE(Active("SoundOff"));
+    EXPECT_TRUE(Active("MusicOff"));
+    // And on again: stored as 1.
+    Tap(Find("Sound"));
+    Tap(Find("Music"));
+    EXPECT_FLOAT_EQ(Coloring()->SoundVolume(), 1);
+    EXPECT_FLOAT_EQ(Coloring()->BGMVolume(), 1);
+}
+
+// The colouring screen's fill sound, heard through the app's sound manager.
+TEST_F(ColoringMenuTest, AFillThatChangesThePictureIsHeardAndOneThatChangesNothingIsNot) {
+    Copy("scenes/Game.json", {});
+    std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates/Coloring",
+                                              m_dir + "/assets/templates/Coloring");
+    Launch();
+    Open("Game");
+    const platform::Vector2 tummy{270, 490};  // the cat's tummy on the 540x960 screen
+    const int before = m_audio.Starts("fill");
+    TapAt(tummy);
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
+    TapAt(tummy);  // the same colour again: nothing changes
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
+    TapAt({20, 200});  // beside the picture, on the background
+    EXPECT_EQ(m_audio.Starts("fill"), before + 1);
+}
+
 TEST_F(ColoringMenuTest, PlayOpensTheLevelSelectWithoutSaving) {
     Launch();
     std::string before = DataFile("coloring.txt");
@@ -186,12 +240,15 @@ TEST_F(ColoringMenuTest, PlayOpensTheLevelSelectWithoutSaving) {
 
 TEST_F(ColoringMenuTest, MoreGamesOpensTheAppSystemsLinkAndNeverAnEmptyOne) {
     Launch();
+    // Without a link there is no button to press.
+    EXPECT_FALSE(Active("MoreGames"));
     Tap(Find("MoreGames"));
     EXPECT_TRUE(m_links.Opened().empty());
 
     Copy("templates/Systems/ColoringSystem.json", {{R"("MoreAndroid1": "")", R"("MoreAndroid1": "https://example.org/android")"},
                                                    {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
     Launch();
+    EXPECT_TRUE(Active("MoreGames"));
     Tap(Find("MoreGames"));
     EXPECT_EQ(m_links.Opened(), std::vector<std::string>{"https://example.org/android"});
 

@@ -67,6 +67,8 @@ protected:
         // Every shipped system template, so the menu's engine finds whatever systems it lists.
         for (const auto& t : std::filesystem::directory_iterator(real + "/templates/Systems"))
             Copy("templates/Systems/" + t.path().filename().string(), {});
+        // The grown-ups' gate has its own tests; here links open at once.
+        Copy("templates/Systems/GrownUpsGate.json", {{R"("m_isOn": true)", R"("m_isOn": false)"}});
         for (const char* s : {"Menu", "LevelSelect", "LevelSelectPages"}) Copy("scenes/" + std::string(s) + ".json", {});
         Write("scenes/Game.json", R"({"objects": [{"name": "GameStandIn"}]})");
         Write("scenes/Sticker.json", R"({"objects": [{"name": "StickerStandIn"}]})");

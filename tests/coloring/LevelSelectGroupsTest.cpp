@@ -65,6 +65,7 @@ protected:
         grid = view->m_groupThumbController.get();
     }
     GroupThumb* Thumb(int picture) { return grid->Thumbs()[picture - 1].get(); }
+    int Pictures() { return static_cast<int>(grid->Thumbs().size()); }
     std::vector<int> Order() { return view->m_groupData->DisplayOrder(); }
     const std::vector<int>& Group(int title) { return view->m_groupData->m_groupData[title - 1].m_levelIndex; }
     float AreaY() { return RTE::Y(grid->ThumbArea()); }
@@ -86,7 +87,7 @@ protected:
     std::vector<int> CheckLayout() {
         const float W = RTE::Width(grid->transform()), w = 420, h = 420;
         std::vector<std::pair<float, int>> shown;  // (layout index, picture)
-        for (int p = 1; p <= 24; ++p) {
+        for (int p = 1; p <= Pictures(); ++p) {
             GroupThumb* t = Thumb(p);
             if (!t->gameObject()->activeSelf()) {
                 EXPECT_EQ(t->GetPosition(), (platform::Vector2{0, 0})) << p;
@@ -118,15 +119,39 @@ protected:
 
 TEST_F(LevelSelectGroupsTest, TheShippedGroupsCoverTheBookAndShareSomePictures) {
     OpenGroups();
+    // The book's size as authored is the number of pictures built for it.
+    ASSERT_GT(Pictures(), 0);
+    EXPECT_TRUE(platform::Resources::LoadSprite("Coloring/Book1/" + std::to_string(Pictures())));
+    EXPECT_FALSE(platform::Files::Exists(platform::Files::Combine(
+        PF_ASSETS_DIR, "resources/Coloring/Book1/" + std::to_string(Pictures() + 1) + ".png")))
+        << "the book holds more pictures than the level select shows";
+
     const auto& groups = view->m_groupData->m_groupData;
     EXPECT_GE(groups.size(), 4u);
     std::multiset<int> all;
     for (const auto& g : groups) all.insert(g.m_levelIndex.begin(), g.m_levelIndex.end());
-    for (int p = 1; p <= 24; ++p) EXPECT_GE(all.count(p), 1u) << "picture " << p << " is in no group";
-    EXPECT_GT(all.size(), 24u) << "no picture is in two groups";
+    for (int p = 1; p <= Pictures(); ++p) EXPECT_GE(all.count(p), 1u) << "picture " << p << " is in no group";
+    EXPECT_EQ(*all.rbegin(), Pictures()) << "a group names a picture the book does not have";
+    EXPECT_GT(all.size(), static_cast<std::size_t>(Pictures())) << "no picture is in two groups";
     ASSERT_EQ(titles->Titles().size(), groups.size() + 1);
     EXPECT_EQ(Title(0)->m_text->text(), "All");
-    for (std::size_t t = 1; t < titles->Titles().size(); ++t) EXPECT_EQ(Title(static_cast<int>(t))->m_text->text(), groups[t - 1].m_groupName);
+    for (int t = 1; t < static_cast<int>(titles->Titles().size()); ++t)
+        EXPECT_EQ(Title(t)->m_text->text(), groups[static_cast<std::size_t>(t) - 1].m_groupName);
+
+    // Every title shows its own picture beside the word, so a child who
+    // cannot read finds the group; no two titles share one.
+    std::set<const platform::Sprite*> icons;
+    for (int t = 0; t < static_cast<int>(titles->Titles().size()); ++t) {
+        SCOPED_TRACE("title " + std::to_string(t));
+        const platform::Image* icon = Title(t)->m_icon.get();
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(icon->sprite);
+        if (t > 0) {
+            EXPECT_EQ(icon->sprite, groups[static_cast<std::size_t>(t) - 1].m_groupIcon);
+        }
+        EXPECT_TRUE(icons.insert(icon->sprite.get()).second) << "the same icon as another title";
+    }
 }
 
 TEST_F(LevelSelectGroupsTest, TitlesFilterTheGridTwoPerRowFromTheTop) {
@@ -217,8 +242,8 @@ TEST_F(LevelSelectGroupsTest, TheTitleBarCentresTheSelectedTitleWithinItsLimits)
         float target = half - x - w / 2;
         EXPECT_NEAR(BarX(), std::clamp(target, min, max), 0.01f);
         clamped = clamped || target < min;
-        EXPECT_EQ(title->m_text->color, (platform::Color{1.0f, 0.427f, 0.556f, 1}));
-        EXPECT_EQ(Title(t - 1)->m_text->color, (platform::Color{0.639f, 0.639f, 0.639f, 1}));
+        EXPECT_EQ(title->m_text->color, Puddlefern::Coloring::GroupTitle::m_selectedColor);
+        EXPECT_EQ(Title(t - 1)->m_text->color, Puddlefern::Coloring::GroupTitle::m_unselectedColor);
     }
     EXPECT_TRUE(clamped) << "the last title should meet the bar's end";
 
@@ -245,17 +270,21 @@ TEST_F(LevelSelectGroupsTest, ComingBackShowsTheLastGroupWithTheChosenPictureAtT
     EXPECT_FLOAT_EQ(AreaY(), -Thumb(picture)->GetPosition().y);
     EXPECT_FLOAT_EQ(AreaY(), 5 * 450.0f);
 
-    // A group: its title is selected and only its pictures show.
-    OpenGroups(2, Group(2).front() - 1);
+    // A group, and a picture of it that is not its first: the title is
+    // selected, only the group's pictures show, and the grid is scrolled to
+    // that picture.
+    picture = Group(2)[4];  // the third row
+    OpenGroups(2, picture - 1);
     EXPECT_EQ(titles->SelectedTitle(), 2);
-    EXPECT_EQ(Title(2)->m_text->color, (platform::Color{1.0f, 0.427f, 0.556f, 1}));
-    for (int p = 1; p <= 24; ++p) {
+    EXPECT_EQ(Title(2)->m_text->color, Puddlefern::Coloring::GroupTitle::m_selectedColor);
+    for (int p = 1; p <= Pictures(); ++p) {
         bool inGroup = std::find(Group(2).begin(), Group(2).end(), p) != Group(2).end();
         EXPECT_EQ(Thumb(p)->gameObject()->activeSelf(), inGroup) << p;
     }
-    // The grid is short: the picture comes as near the top as the limits let it.
-    EXPECT_GE(AreaY(), GridScroll()->GetMinScrollPos());
-    EXPECT_LE(AreaY(), GridScroll()->GetMaxScrollPos());
+    // The picture comes as near the top as the limits let it, and that is away from the top.
+    EXPECT_FLOAT_EQ(AreaY(), std::clamp(-Thumb(picture)->GetPosition().y, GridScroll()->GetMinScrollPos(),
+                                        GridScroll()->GetMaxScrollPos()));
+    EXPECT_GT(AreaY(), GridScroll()->GetMinScrollPos() + 100) << "the group's first picture would sit at the top";
 }
 
 TEST_F(LevelSelectGroupsTest, HomeAsksBeforeGoingBackToTheMenu) {

@@ -1,5 +1,6 @@
 // The menu's engine builds the app's systems in their order: persisters,
-// audio, adverts, cross-promotion, the two prompts, pretend play, the app.
+// audio, adverts, cross-promotion, the two prompts, the grown-ups' gate,
+// pretend play, the app.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/software/SimulatedAudio.h"
 #include "pretend/PtdSystem.h"
+#include "prompts/GrownUpsGate.h"
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/RateGameManager.h"
 
@@ -56,6 +58,7 @@ TEST(MenuEngine, BuildsTheSystemsInTheirOrder) {
             [](Quorvin::Core::ISystem* s) { return dynamic_cast<CrossPromo::CrossPromoManager*>(s) != nullptr; },
             [](Quorvin::Core::ISystem* s) { return dynamic_cast<RateGameSystem::RateGameManager*>(s) != nullptr; },
             [](Quorvin::Core::ISystem* s) { return dynamic_cast<PrivacyPolicy::PrivacyPolicyManager*>(s) != nullptr; },
+            [](Quorvin::Core::ISystem* s) { return dynamic_cast<Prompts::GrownUpsGate*>(s) != nullptr; },
             [](Quorvin::Core::ISystem* s) { return dynamic_cast<Quorvin::Pretend::PtdSystem*>(s) != nullptr; },
             [](Quorvin::Core::ISystem* s) { return dynamic_cast<Puddlefern::Coloring::ColoringSystem*>(s) != nullptr; },
         };

@@ -103,4 +103,51 @@ TEST(Palette, PagesOfTwelveBrightDistinctColoursInHueOrder)
     }
 }
 
+// The colour screen carries its own copy of the pages (scenes are read as
+// they are, nothing is generated into them); it must be the checked one.
+const nlohmann::json* FindComponent(const nlohmann::json& node, const std::string& type)
+{
+    if (node.is_object()) {
+        if (node.contains("type") && node["type"] == type) return &node;
+        for (const auto& item : node.items()) {
+            if (const nlohmann::json* found = FindComponent(item.value(), type)) return found;
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node) {
+            if (const nlohmann::json* found = FindComponent(item, type)) return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::vector<std::string>> Pages(const nlohmann::json& data)
+{
+    std::vector<std::vector<std::string>> pages;
+    if (!data.contains("m_colorSelectionData") || !data["m_colorSelectionData"].is_array()) return pages;
+    for (const auto& page : data["m_colorSelectionData"]) {
+        pages.emplace_back();
+        if (!page.contains("m_colors")) continue;
+        for (const auto& c : page["m_colors"]) {
+            std::string hex = c.is_string() ? c.get<std::string>() : "";
+            std::transform(hex.begin(), hex.end(), hex.begin(), ::toupper);
+            pages.back().push_back(hex);
+        }
+    }
+    return pages;
+}
+
+TEST(Palette, TheColouringScreenShowsTheCheckedPages)
+{
+    const auto palette = platform::Files::ReadAllText(content_test::ResourcePath("Coloring/palette.json"));
+    const auto scene = platform::Files::ReadAllText(PF_ASSETS_DIR "/scenes/Game.json");
+    ASSERT_TRUE(palette.has_value() && scene.has_value());
+    const auto sceneJson = nlohmann::json::parse(*scene, nullptr, false, true);
+    ASSERT_FALSE(sceneJson.is_discarded());
+    const nlohmann::json* data = FindComponent(sceneJson, "ColorSelectionData");
+    ASSERT_NE(data, nullptr) << "Game.json has no ColorSelectionData";
+    const auto pages = Pages(nlohmann::json::parse(*palette, nullptr, false));
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(Pages(*data), pages) << "copy assets-src/palette.json into Game.json's ColorSelectionData";
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,20 @@ public:
 };
 PF_FIELDS(ProbeController)
 
+// Keeps the journal of pause notices and saves, in the order they come.
+class JournalPersister : public platform::Component, public Serialization::IPersister<> {
+    PF_COMPONENT_NOFIELDS(JournalPersister)
+public:
+    bool Save(Serialization::IDataSerializer&) override {
+        g_journal.push_back("save");
+        return true;
+    }
+    void Reset(Serialization::IDataSerializer&) override {}
+    void Init(Serialization::IDataSerializer&) override {}
+    void StartPersister(Serialization::GamePersisters&) override {}
+    void OnApplicationPause(bool paused) override { g_journal.push_back(paused ? "pause" : "resume"); }
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +103,7 @@ protected:
         Core::RegisterCoreTypes(m_registry);
         m_registry.Add<ProbeSystem>();
         m_registry.Add<ProbeController>();
+        m_registry.Add<JournalPersister>();
         m_runtime.SetRegistry(m_registry);
         m_runtime.SetAssetsRoot(m_dir);
         platform::Files::SetPersistentDataPath(m_dir + "/data");
@@ -160,6 +176,72 @@ TEST_F(EngineTest, BuildsSystemsInTemplateOrderInitialisingAllBeforeStartingAny)
     EXPECT_EQ(first->m_updates, 2);
     EXPECT_EQ(second->m_updates, 2);
     EXPECT_FLOAT_EQ(second->m_lastDt, 0.5f);
+}
+
+TEST_F(EngineTest, ASceneOpenedOnItsOwnGetsTheFirstScenesEngineWithTheNoticesOfANormalStart) {
+    auto holdsEngine = [](const platform::GameObject& g) { return g.GetComponent<QuorEngine>() != nullptr; };
+    ASSERT_TRUE(m_runtime.LoadFirstScene("Game", holdsEngine));
+    QuorEngine* engine = QuorEngine::Instance();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->gameObject()->scene(), m_runtime.PersistentScene());
+    EXPECT_EQ(engine->Systems().size(), 2u);
+    // As on a normal start, with the one notice of the scene actually loaded.
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"awake first", "init first", "awake second", "init second",
+                                                        "start first", "start second", "scene first 1",
+                                                        "scene second 1"}));
+    // Nothing else of the menu was built into the run.
+    EXPECT_EQ(m_runtime.ActiveScene()->name(), "Game");
+    EXPECT_EQ(m_runtime.PersistentScene()->roots().size(), 1u);
+    m_runtime.Step(0.1f);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"init B", "init A", "start B", "start A"}));
+    EXPECT_EQ(Controller("A")->m_engineAtInit, engine);
+}
+
+TEST_F(EngineTest, ASceneWithAnEngineOfItsOwnKeepsIt) {
+    auto holdsEngine = [](const platform::GameObject& g) { return g.GetComponent<QuorEngine>() != nullptr; };
+    Write("scenes/own.json", R"({"objects": [{"name": "OwnEngine", "components": [{"type": "QuorEngine",
+        "m_systemTemplates": ["template:sys/second"]}]}]})");
+    m_runtime.SetBuildList({{"Menu", "menu.json"}, {"Game", "game.json"}, {"Own", "own.json"}});
+    ASSERT_TRUE(m_runtime.LoadFirstScene("Own", holdsEngine));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"awake second", "init second", "start second", "scene second 2"}));
+    EXPECT_EQ(QuorEngine::Instance()->gameObject()->name(), "OwnEngine");
+    // The first scene loads as always.
+    platform::Runtime other;
+    other.SetRegistry(m_registry);
+    other.SetAssetsRoot(m_dir);
+    other.SetBuildList({{"Menu", "menu.json"}, {"Game", "game.json"}});
+    EXPECT_FALSE(other.LoadFirstScene("Nowhere", holdsEngine));
+}
+
+TEST_F(EngineTest, TheRunsEndSendsThePauseToEveryComponentThenSavesEveryPersisterOnce) {
+    Write("templates/sys/persisters.json", R"({"name": "Persisters", "components": [{"type": "GamePersisters"}],
+        "children": [{"name": "P", "components": [{"type": "JournalPersister"}]}]})");
+    Write("scenes/menu.json", R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine",
+        "m_systemTemplates": ["template:sys/persisters"]}]},
+        {"name": "InScene", "components": [{"type": "JournalPersister"}]}]})");
+    ASSERT_TRUE(m_runtime.LoadSceneNow("Menu"));
+    m_runtime.Step(0.1f);
+    TakeJournal();
+    m_runtime.EndRun();
+    // Both components hear the pause (the app-wide one first), then the one
+    // persister the engine's persisters system holds is saved.
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"pause", "pause", "save"}));
+    EXPECT_TRUE(m_runtime.Ended());
+    m_runtime.EndRun();
+    EXPECT_TRUE(TakeJournal().empty()) << "the end comes once";
+}
+
+TEST(QuitRequest, SignalsOnlyRaiseTheFlag) {
+    platform::Runtime::InstallQuitSignals();
+    for (int sig : {SIGTERM, SIGINT}) {
+        platform::Runtime::ClearQuitRequest();
+        EXPECT_FALSE(platform::Runtime::QuitRequested());
+        ASSERT_EQ(raise(sig), 0);  // the process lives on
+        EXPECT_TRUE(platform::Runtime::QuitRequested()) << sig;
+    }
+    platform::Runtime::ClearQuitRequest();
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
 }
 
 TEST_F(EngineTest, SecondEngineDestroysItselfAndTheFirstKeepsRunning) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -68,8 +69,10 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "pf-persist-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl;
+        Files::SetPersistentDataPath(m_dir);
     }
     void TearDown() override {
+        Files::SetPersistentDataPath("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
@@ -180,6 +183,36 @@ TEST_F(PersistenceTest, SystemFindsPersistersInHierarchyOrderAndStartsThemAfterA
     // First run: every file exists with its defaults.
     EXPECT_EQ(Files::ReadAllText(Path("deep.txt")), R"({"Ver":1,"m_name":"fresh","m_levels":[],"m_done":false})");
     EXPECT_FALSE(Files::Exists(Path("outside.txt")));
+}
+
+TEST_F(PersistenceTest, StartClearsTemporaryFilesLeftByKilledWritesAndOnlyThose) {
+    struct Case {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".coloring.txt.tmp-a1B2c3", true, true},
+        {".texture0_3.png.tmp-ZZZZZZ", true, true},
+        {".thumb0_3.png.tmp-000000", false, false},  // could be a write under way
+        {"coloring.txt.tmp-a1B2c3", true, false},    // not hidden: not ours
+        {".coloring.txt.tmp-a1B2", true, false},      // too short a suffix
+        {".coloring.txt.tmp-a1B2c3d", true, false},
+        {".coloring.txt.tmp-a1B2c!", true, false},
+        {"coloring.txt", true, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Files::WriteAllText(Path(c.name), "x"));
+        if (c.old)
+            std::filesystem::last_write_time(Path(c.name),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    platform::Runtime rt;
+    auto* system = rt.ActiveScene()->CreateObject("Persisters")->AddComponent<GamePersisters>();
+    platform::LogCapture log;
+    system->InitSystem();
+    for (const auto& c : cases) EXPECT_EQ(Files::Exists(Path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(log.Contains("removed 2 unfinished temporary file(s)"));
 }
 
 TEST_F(PersistenceTest, SaveAllGoesOnPastAFailedWriteAndKeepsTheOldFile) {

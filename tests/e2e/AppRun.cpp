@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -44,9 +47,9 @@ platform::Color32 PixelFromTop(const platform::Texture2D& shot, int x, int yFrom
     return shot.GetPixel32(x, shot.height() - 1 - yFromTop);
 }
 
-RunResult RunApp(const std::vector<std::string>& args, const std::string& workDir) {
-    RunResult r;
-    std::string logFile = workDir + "/run.log";
+RunningApp StartApp(const std::vector<std::string>& args, const std::string& workDir) {
+    RunningApp app;
+    app.logFile = workDir + "/run.log";
     std::vector<std::string> all{PF_APP_PATH};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -55,19 +58,38 @@ RunResult RunApp(const std::vector<std::string>& args, const std::string& workDi
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 1, app.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&fa, 1, 2);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, PF_APP_PATH, &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return r;
+    if (rc == 0) app.pid = pid;
+    return app;
+}
+
+RunResult FinishApp(const RunningApp& app, double timeoutSeconds) {
+    RunResult r;
+    if (app.pid <= 0) return r;
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
-    std::ifstream in(logFile);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    pid_t done = 0;
+    while ((done = waitpid(app.pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done == 0) {  // hung: stopped for good, reported as killed
+        kill(app.pid, SIGKILL);
+        waitpid(app.pid, &status, 0);
+    } else if (done == app.pid && WIFEXITED(status)) {
+        r.status = WEXITSTATUS(status);
+    }
+    std::ifstream in(app.logFile);
     std::stringstream ss;
     ss << in.rdbuf();
     r.output = ss.str();
     return r;
+}
+
+RunResult RunApp(const std::vector<std::string>& args, const std::string& workDir) {
+    return FinishApp(StartApp(args, workDir));
 }
 
 }  // namespace e2e

@@ -19,6 +19,15 @@ struct RunResult {
 // `args` follow the program name; the run log is kept in `workDir`.
 RunResult RunApp(const std::vector<std::string>& args, const std::string& workDir);
 
+// The same in two halves, for tests that act on the process while it runs.
+struct RunningApp {
+    int pid = -1;  // -1 when it could not be started
+    std::string logFile;
+};
+RunningApp StartApp(const std::vector<std::string>& args, const std::string& workDir);
+// Waits for the exit; a run still going after `timeoutSeconds` is killed (status -1).
+RunResult FinishApp(const RunningApp& app, double timeoutSeconds = 600);
+
 // A fresh empty folder under the system's temporary folder.
 std::string TempDir(const std::string& name);
 

@@ -1,8 +1,10 @@
 // The colouring screen run headless from a script: a tap colours a region,
 // undo restores it, a pinch zooms the picture, and "Home" writes the picture
-// and its thumbnail with the colour in them.
+// and its thumbnail with the colour in them. Also the command line's picture
+// bound and --frames in a window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "AppRun.h"
@@ -33,6 +35,9 @@ int DarkPixels(const Texture2D& shot) {
 
 TEST(ColoringScreen, TapUndoPinchAndHomeThroughTheRealApp) {
     std::string dir = TempDir("coloring");
+    // The screen opened on its own has the app's systems: the privacy prompt would cover it.
+    ASSERT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
+    ASSERT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
     // The cat's tummy is at (270, 470); the first swatch is red; Undo sits top right.
     std::ofstream(dir + "/script.json") << R"([
         {"wait": 0.2},
@@ -81,6 +86,48 @@ TEST(ColoringScreen, ASavedPictureOfTheWrongSizeFallsBackToTheLineArt) {
         EXPECT_NE(r.output.find("texture0_" + std::string(picture) + ".png"), std::string::npos) << r.output;
         EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/shot.png"), 270, 470))) << "the line art shows, not the broken file";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppCommandLine, PictureNumbersBeyondTheBookAreAUsageError) {
+    std::string dir = TempDir("picturebound");
+    struct Case {
+        const char* picture;
+        int status;
+    };
+    // The shipped book holds 48 pictures.
+    for (const Case& c : {Case{"47", 0}, Case{"48", 2}, Case{"2147483647", 2}}) {
+        auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Game", "--picture", c.picture, "--data-dir",
+                         dir + "/data", "--frames", "3"},
+                        dir);
+        EXPECT_EQ(r.status, c.status) << c.picture << "\n" << r.output;
+        if (c.status == 2) {
+            EXPECT_NE(r.output.find("--picture wants a picture number from 0 to 47, not " + std::string(c.picture)),
+                      std::string::npos)
+                << r.output;
+        }
+    }
+}
+
+TEST(AppCommandLine, FramesEndAWindowedRunToo) {
+    std::string dir = TempDir("windowframes");
+    // No display here: SDL's offscreen drivers stand in for the window and the sound card.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto app = e2e::StartApp({"--assets", PF_ASSETS_DIR, "--scene", "Game", "--data-dir", dir + "/data", "--frames", "20"},
+                             dir);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_GT(app.pid, 0);
+    auto r = e2e::FinishApp(app, 60);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("run ends"), std::string::npos) << r.output;
+    // The window's run ends as any other: the colouring screen heard the pause and saved.
+    EXPECT_EQ(LoadPng(dir + "/data/texture0_0.png").width(), 1024);
+    EXPECT_EQ(LoadPng(dir + "/data/thumb0_0.png").width(), 210);
 }
 
 }  // namespace

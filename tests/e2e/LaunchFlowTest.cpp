@@ -5,9 +5,13 @@
 // window pixels from the top-left of the 540x960 window.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "AppRun.h"
 #include "platform/Files.h"
@@ -76,7 +80,7 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     auto first = Run(R"([
         {"wait": 0.5}, {"screenshot": "@/0-waiting.png"},
         {"wait": 1.0}, {"screenshot": "@/1-shown.png"},
-        {"tap": [270, 623]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
+        {"tap": [270, 650]}, {"wait": 0.6}, {"screenshot": "@/2-accepted.png"}
     ])");
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("privacy policy data doesnt exist, create new"), std::string::npos);
@@ -91,19 +95,18 @@ TEST_F(LaunchFlow, ThePrivacyPromptAppearsAfterItsDelayUntilAccepted) {
     EXPECT_EQ(Brightness(PixelFromTop(LoadPng(dir + "/3-next-launch.png"), 20, 20)), clear);
 }
 
-// In the grouped view: "Animals", then a fast drag to the grid's end, where
-// picture 3 (the fish) sits in the left column at (135, 540).
+// In the grouped view: "Animals", whose first picture (the left column of
+// the first row, at (135, 330)) is picture 3, the fish it shares with the sea.
 constexpr const char* kToTheFish = R"(
     {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8},
-    {"tap": [130, 175]}, {"wait": 0.5},
-    {"drag": {"from": [400, 800], "to": [400, 250], "seconds": 0.2}}, {"wait": 1.5})";
-constexpr int kFishThumb[] = {42, 447, 228, 633};  // the picture inside its frame
+    {"tap": [150, 175]}, {"wait": 0.5})";
+constexpr int kFishThumb[] = {42, 237, 228, 423};  // the picture inside its frame
 
 TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
     AcceptPrivacyBeforehand();
     auto r = Run(std::string("[") + kToTheFish + R"(,
         {"screenshot": "@/0-before.png"},
-        {"tap": [135, 540]}, {"wait": 1.0},
+        {"tap": [135, 330]}, {"wait": 1.0},
         {"tap": [270, 370]}, {"wait": 0.2}, {"tap": [330, 300]}, {"wait": 0.2},
         {"tap": [60, 50]}, {"wait": 1.5}, {"screenshot": "@/1-back.png"}
     ])");
@@ -121,11 +124,62 @@ TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
     EXPECT_NEAR(Count(LoadPng(dir + "/2-restarted.png"), x0, y0, x1, y1, IsRed), red, red / 20);
 }
 
+TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
+    AcceptPrivacyBeforehand();
+    auto redIn = [](const std::string& png) {
+        Texture2D t = LoadPng(png);
+        return Count(t, 0, 0, t.width(), t.height(), IsRed);
+    };
+    struct Case {
+        const char* name;
+        int signal;  // 0: the script runs out
+    };
+    for (const Case& c : {Case{"end of the script", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir + "/data/texture0_2.png");
+        std::filesystem::remove(dir + "/data/thumb0_2.png");
+        std::filesystem::remove(dir + "/tapped.png");
+        // The fish opened on its own, one region tapped red, no "Home".
+        std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [270, 370]}, {"wait": 0.2},
+            {"screenshot": ")" << dir << R"(/tapped.png"})" << (c.signal ? R"(, {"wait": 3600}])" : "]");
+        auto app = e2e::StartApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "Game",
+                                  "--picture", "2", "--script", dir + "/script.json"},
+                                 dir);
+        ASSERT_GT(app.pid, 0);
+        if (c.signal) {
+            for (int i = 0; i < 6000 && !std::filesystem::exists(dir + "/tapped.png"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_TRUE(std::filesystem::exists(dir + "/tapped.png"));
+            kill(app.pid, c.signal);
+        }
+        auto r = e2e::FinishApp(app, 120);
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find(c.signal ? "run ends: quit requested" : "run ends"), std::string::npos) << r.output;
+        EXPECT_GT(redIn(dir + "/tapped.png"), 1000);
+        EXPECT_GT(redIn(dir + "/data/texture0_2.png"), 4000) << "the picture holds the colour";
+        EXPECT_GT(redIn(dir + "/data/thumb0_2.png"), 100) << "and so does its thumbnail";
+    }
+
+    // The next launch shows it in the level select, opened on its own too.
+    std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [150, 175]}, {"wait": 0.5},
+        {"screenshot": ")" << dir << R"(/select.png"}])";
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "LevelSelect",
+                     "--script", dir + "/script.json"},
+                    dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("no coloring persister"), std::string::npos) << r.output;
+    const auto& [x0, y0, x1, y1] = kFishThumb;
+    EXPECT_GT(Count(LoadPng(dir + "/select.png"), x0, y0, x1, y1, IsRed), 800) << "the fish's thumbnail shows the colour";
+    auto menu = Run(std::string("[") + kToTheFish + R"(, {"screenshot": "@/from-menu.png"}])");
+    ASSERT_EQ(menu.status, 0) << menu.output;
+    EXPECT_GT(Count(LoadPng(dir + "/from-menu.png"), x0, y0, x1, y1, IsRed), 800);
+}
+
 TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
     AcceptPrivacyBeforehand();
     auto r = Run(R"([
         {"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/0-all.png"},
-        {"tap": [270, 175]}, {"wait": 0.5}, {"screenshot": "@/1-vehicles.png"},
+        {"tap": [400, 175]}, {"wait": 0.5}, {"screenshot": "@/1-vehicles.png"},
         {"drag": {"from": [400, 800], "to": [400, 500], "seconds": 0.3}}, {"wait": 1.5}, {"screenshot": "@/2-dragged.png"},
         {"tap": [30, 175]}, {"wait": 0.5}, {"screenshot": "@/3-all-again.png"}
     ])");

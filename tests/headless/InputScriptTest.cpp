@@ -23,6 +23,7 @@ std::vector<std::string> Play(InputScript& s) {
                  << p.position.y << "; ";
         for (KeyCode k : f.keys) line << "key " << static_cast<int>(k) << "; ";
         if (!f.screenshot.empty()) line << "shot " << f.screenshot;
+        if (f.resize.x > 0) line << "resize " << f.resize.x << "x" << f.resize.y;
         out.push_back(line.str());
     }
     return out;
@@ -87,12 +88,16 @@ TEST(InputScript, BadStepsAreLoggedWithFileAndNumberAndLeftOut) {
 }
 
 TEST(InputScript, TextThatIsNotAListOfStepsIsRefused) {
-    for (const char* text : {"{\"tap\": [1, 1]}", "[{\"tap\": [1, 1]}", ""}) {
+    // The last one hides its nesting from a measure that ends comments only at
+    // a line feed; printing such a step would recurse 10,000 levels deep.
+    const std::string texts[] = {"{\"tap\": [1, 1]}", "[{\"tap\": [1, 1]}", "",
+                                 "[ // x\r" + std::string(10'000, '[') + std::string(10'000, ']') + "]"};
+    for (const std::string& text : texts) {
         LogCapture log;
         InputScript s;
-        EXPECT_FALSE(s.Parse(text, "x.json", 100)) << text;
-        EXPECT_EQ(log.ErrorCount(), 1) << text;
-        EXPECT_TRUE(log.Contains("x.json")) << text;
+        EXPECT_FALSE(s.Parse(text, "x.json", 100)) << text.substr(0, 20);
+        EXPECT_EQ(log.ErrorCount(), 1) << text.substr(0, 20);
+        EXPECT_TRUE(log.Contains("x.json")) << text.substr(0, 20);
         EXPECT_TRUE(s.Finished());
     }
     LogCapture log;
@@ -110,4 +115,19 @@ TEST(InputScript, KeysByNameInAnyLetterCase) {
     for (int i = 0; i < s.TotalFrames(); ++i)
         for (KeyCode k : s.NextFrame().keys) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::S, KeyCode::Space, KeyCode::Return, KeyCode::S}));
+}
+
+TEST(InputScript, AResizeTakesAFrameAndLaterPointsAreFromTheNewWindowsTop) {
+    InputScript s;
+    LogCapture log;
+    ASSERT_TRUE(s.Parse(R"([
+        {"tap": [10, 20]},
+        {"resize": [1024, 768]},
+        {"tap": [10, 20]},
+        {"resize": [0, 768]},
+        {"resize": "wide"}
+    ])", "resize.json", 960));
+    EXPECT_EQ(Play(s), (std::vector<std::string>{"0 down 10,940; ", "", "0 up 10,940; ", "resize 1024x768",
+                                                 "0 down 10,748; ", "", "0 up 10,748; "}));
+    EXPECT_EQ(log.ErrorCount(), 2) << "a zero width and a word are refused";
 }

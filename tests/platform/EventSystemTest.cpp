@@ -277,3 +277,80 @@ TEST(Input, TouchesArePolledWithPhasesAndDeltas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Taps through the frame loop, as the app feeds them: a scene load between
+// frames, fingers pushed to Input before each frame.
+class EventSystemSceneLoadTest : public EventSystemTest {
+protected:
+    void SetUp() override {
+        runtime.SetInputStage(&events);
+        Frames(2);  // the test scene has been drawn
+    }
+    void TearDown() override {
+        runtime.SetInputStage(nullptr);
+        Input::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60);
+    }
+    // A new screen (loaded at the end of the frame just run) with one pad.
+    GameObject* Load(const char* pad) {
+        runtime.NewEmptyScene("Next");
+        GameObject* c = MakeCanvas("Canvas", 0);
+        GameObject* g = Box(pad, c, {0, 0});
+        RecordAll(g);
+        return g;
+    }
+    static void Push(int finger, PointerAction a, Vector2 p = {500, 500}) { Input::PushPointer(finger, a, p); }
+};
+
+TEST_F(EventSystemSceneLoadTest, AFingerDownBeforeALoadDeliversNothingToTheNewScene) {
+    GameObject* old = Box("Old", canvas, {0, 0});
+    RecordAll(old);
+    Push(0, PointerAction::Down);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Old:Down"}));
+
+    Load("New");
+    log.clear();
+    Push(0, PointerAction::Move, {560, 500});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0) << "a finger of the old screen is not polled either";
+    Push(0, PointerAction::Up, {560, 500});
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+
+    // The next press of that finger is heard.
+    Push(0, PointerAction::Down);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    Push(0, PointerAction::Up);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"New:Down", "New:Up", "New:Click"}));
+}
+
+TEST_F(EventSystemSceneLoadTest, ANewSceneTakesNoPressUntilItsFirstFrameIsDrawn) {
+    Load("New");
+    // Both halves of a tap queued while the scene loaded arrive in its first
+    // frame, before it is drawn: dropped, moves and all.
+    Push(0, PointerAction::Down);
+    Push(1, PointerAction::Down, {520, 520});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    Push(0, PointerAction::Up);
+    Push(1, PointerAction::Move, {600, 520});
+    Frames(1);
+    Push(1, PointerAction::Up, {600, 520});
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+
+    Push(0, PointerAction::Down);
+    Frames(1);
+    Push(0, PointerAction::Up);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"New:Down", "New:Up", "New:Click"}));
+}
+
+}  // namespace

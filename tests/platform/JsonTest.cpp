@@ -110,6 +110,38 @@ TEST(JsonText, SizeAndDepthLimits) {
     EXPECT_NE(error.find("over the limit"), std::string::npos);
 }
 
+TEST(JsonText, NestingIsCountedAsTheParserReadsIt) {
+    // The parser ends a line comment at a carriage return too: whatever
+    // follows it is read as data and must count towards the depth.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    std::string members = "{";
+    for (int i = 0; i < 20'000; ++i) members += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    members += "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"comment ended by CR", "[ // x\r" + deep + "]", "nesting deeper than 64"},
+        {"comment ended by CR LF", "[ // x\r\n" + deep + "]", "nesting deeper than 64"},
+        {"members behind a comment ended by CR", "[ // x\r" + members + "]", "too many members"},
+        {"comment ended by NUL", std::string("[ // x\0", 7) + deep + "]", "NUL byte at offset 6"},
+        {"NUL before junk", std::string("{\"m_level\": 3}\0garbage", 22), "NUL byte at offset 14"},
+        {"NUL inside a string", std::string("[\"a\0b\"]", 7), "NUL byte at offset 3"},
+    };
+    for (const auto& k : cases) {
+        std::string error;
+        EXPECT_FALSE(JsonText::Parse(k.text, &error, true)) << k.name;
+        EXPECT_NE(error.find(k.want), std::string::npos) << k.name << ": " << error;
+        Settings s;
+        EXPECT_FALSE(JsonRecord::FromJson(k.text, s, &error)) << k.name;
+    }
+    // Comments ended by CR still parse when the data is sound.
+    std::string error;
+    EXPECT_TRUE(JsonText::Parse("[1, // x\r 2]", &error, true)) << error;
+}
+
 TEST(JsonText, HostileOrTruncatedTextNeverThrows) {
     const std::string cases[] = {
         "", " ", "{", "[1, 2", "\"abc", "{\"a\":}", "{\"a\" 1}", "[1,]", "nul", "tru", "-", "01", "1.", ".5",

@@ -132,6 +132,16 @@ TEST_F(SceneLoaderTest, AGoodFileBuildsEveryKindOfField) {
 }
 
 TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
+    // Five templates, each holding twenty copies of the next: 20^4 objects.
+    for (int level = 0; level < 5; ++level) {
+        std::string children;
+        for (int i = 0; level < 4 && i < 20; ++i)
+            children += (i ? ", " : "") + std::string(R"({"template": "template:Fan)") + std::to_string(level + 1) + "\"}";
+        dir.Write("templates/Fan" + std::to_string(level) + ".json", R"({"name": "F", "children": [)" + children + "]}");
+    }
+    std::string deepChildren;
+    for (int i = 0; i < 5000; ++i) deepChildren += R"({"children": [)";
+    for (int i = 0; i < 5000; ++i) deepChildren += "]}";
     struct Case {
         const char* what;
         std::string text;
@@ -228,6 +238,11 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
          "BadInside.json: components[0].number: expected an integer"},
         {"template copy with components", R"({"objects": [{"template": "template:Cards/Card", "components": []}]})",
          "objects[0].components: unknown field"},
+        {"templates that fan out past the object limit", R"({"objects": [{"template": "template:Fan0"}]})",
+         "more than 100000 objects to build"},
+        // The parser ends a line comment at a carriage return: the nesting after it counts.
+        {"children nested deep behind a comment", R"({"objects": [ // x)" "\r" + deepChildren + "]}",
+         "nesting deeper than 64"},
     };
 
     dir.Write("scenes/build.json", R"({"scenes": [{"name": "Good", "file": "good.json"}, {"name": "Bad", "file": "bad.json"}]})");

@@ -4,9 +4,14 @@
 #include "PromptFixture.h"
 
 #include "platform/CanvasGroup.h"
+#include "platform/FontEngine.h"
 #include "platform/Log.h"
+#include "platform/software/FontSource.h"
+#include "platform/software/FreeTypeFontEngine.h"
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/PrivacyPolicyPersister.h"
+#include "prompts/ReadingPanel.h"
+#include "support/TestScope.h"
 
 namespace prompttest {
 namespace {
@@ -106,14 +111,67 @@ TEST_F(PrivacyTest, SwitchedOffItNeverShowsAndTheFileStaysUnaccepted) {
     EXPECT_EQ(StateFile("privacypolicy.txt"), R"({"m_firstStart":true})");
 }
 
-TEST_F(PrivacyTest, EmptyLinksAreNeverOpened) {
+TEST_F(PrivacyTest, EmptyLinksShowTheShippedTextsInTheReadingPanel) {
+    platform::FreeTypeFontEngine fonts;  // the panel lays its text out in the real font
+    fonts.Load(platform::FindFontFile(PF_ASSETS_DIR));
+    pftest::Scope().Fonts(&fonts);
     UsePrompt("PrivacyPolicyManager", {});  // as shipped: no links
     Launch();
     Run(2);
-    Tap(Part("PrivacyLink"));
-    Tap(Part("TermsLink"));
+    auto* panel = Privacy()->m_readingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsOpen());
+
+    struct Case {
+        const char* link;
+        const char* title;
+        const char* file;
+    };
+    for (const Case& c : {Case{"PrivacyLink", "Privacy Policy", "privacy-policy"}, Case{"TermsLink", "Terms of Service", "terms-of-service"}}) {
+        Tap(Part(c.link));
+        ASSERT_TRUE(panel->IsOpen()) << c.link;
+        EXPECT_EQ(panel->m_title->text(), c.title);
+        auto shipped = platform::Files::ReadAllText(std::string(PF_ASSETS_DIR) + "/resources/Texts/" + c.file + ".txt");
+        ASSERT_TRUE(shipped);
+        std::string firstWords = shipped->substr(0, 20);
+        EXPECT_EQ(panel->m_body->text().substr(0, 20), firstWords) << c.link;
+        // Every word of the file is there, only the line breaks differ.
+        auto words = [](std::string t) {
+            for (char& ch : t)
+                if (ch == '\n') ch = ' ';
+            std::string out;
+            for (char ch : t)
+                if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+            return out;
+        };
+        EXPECT_EQ(words(panel->m_body->text()), words(*shipped));
+
+        // A finger drags the text up as far as its end and no further.
+        ASSERT_GT(panel->MaxScroll(), 0.0f) << c.link;
+        platform::Vector2 corners[4];
+        panel->m_viewport->GetWorldCorners(corners);
+        platform::Vector2 at = (corners[0] + corners[2]) * 0.5f;
+        m_events->Process({0, platform::PointerAction::Down, at});
+        m_runtime->Step(kFrame);
+        for (int i = 1; i <= 10; ++i) {
+            m_events->Process({0, platform::PointerAction::Move, at + platform::Vector2{0, 30.0f * static_cast<float>(i)}});
+            m_runtime->Step(kFrame);
+        }
+        float scrolled = panel->ScrollPosition();
+        EXPECT_GT(scrolled, 0.0f);
+        m_events->Process({0, platform::PointerAction::Up, at + platform::Vector2{0, 300}});
+        m_runtime->Step(kFrame);
+        panel->ScrollBy(1e6f);
+        EXPECT_FLOAT_EQ(panel->ScrollPosition(), panel->MaxScroll());
+        panel->ScrollBy(-1e6f);
+        EXPECT_FLOAT_EQ(panel->ScrollPosition(), 0.0f);
+
+        Tap(Find(panel->gameObject(), "Close"));
+        EXPECT_FALSE(panel->IsOpen());
+        EXPECT_TRUE(Shown());
+    }
     EXPECT_TRUE(m_links.Opened().empty());
-    EXPECT_TRUE(Shown());
+    pftest::Scope().Fonts(nullptr);
 }
 
 TEST_F(PrivacyTest, WithoutItsFadeInTweenThePromptStillUnlocks) {

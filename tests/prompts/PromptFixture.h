@@ -1,8 +1,9 @@
 // An app in a temporary folder for the prompt tests: the shipped rate and
 // privacy prompt templates (optionally with their text edited), a
-// persisters system with the two prompt persisters, an audio system and a
-// stand-in for the app system's switches. Launch() starts a fresh run
-// over the same data folder, so a test can restart the app.
+// persisters system with the two prompt persisters, an audio system, a
+// stand-in for the app system's switches and, when asked for, the
+// grown-ups' gate. Launch() starts a fresh run over the same data folder,
+// so a test can restart the app.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -117,9 +118,10 @@ protected:
         m_runtime->SetRegistry(m_registry);
         m_runtime->SetAssetsRoot(m_dir + "/assets");
         m_runtime->SetScreenSize({540, 960});
-        Write("scenes/first.json", R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
+        Write("scenes/first.json", std::string(R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
             "template:Test/Persisters", "template:Test/Audio", "template:Systems/RateGameManager",
-            "template:Systems/PrivacyPolicyManager", "template:Test/Switches"]}]}]})");
+            "template:Systems/PrivacyPolicyManager", "template:Test/Switches")" +
+              std::string(m_withGate ? R"(, "template:Systems/GrownUpsGate")" : "") + "]}]}]}"));
         m_runtime->SetBuildList({{"First", "first.json"}});
         ASSERT_TRUE(m_runtime->LoadSceneNow("First"));
         m_events = std::make_unique<platform::EventSystem>(*m_runtime);
@@ -152,6 +154,7 @@ protected:
 
     pftest::TempDir m_tmp{"pf-prompts"};
     std::string m_dir = m_tmp.path();
+    bool m_withGate = false;  // the grown-ups' gate joins the systems
     platform::TypeRegistry m_registry;
     platform::SimulatedAudio m_audio;
     platform::RecordingLinkOpener m_links;

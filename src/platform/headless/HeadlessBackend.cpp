@@ -65,6 +65,10 @@ bool HeadlessBackend::BeginFrame(Runtime& runtime) {
     m_pendingScreenshot.clear();
     if (m_script && !m_scriptEnded) {
         ScriptFrame f = m_script->NextFrame();
+        if (f.resize.x > 0 && f.resize.y > 0 && !(f.resize == m_renderer->OutputSize())) {
+            m_renderer->Resize(static_cast<int>(f.resize.x), static_cast<int>(f.resize.y));
+            runtime.SetScreenSize(m_renderer->OutputSize());
+        }
         for (const auto& p : f.pointers) Input::PushPointer(p.fingerId, p.action, p.position);
         for (KeyCode k : f.keys) Input::PushKey(k);
         m_pendingScreenshot = std::move(f.screenshot);

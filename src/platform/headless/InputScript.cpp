@@ -36,6 +36,7 @@ bool InputScript::Parse(std::string_view text, const std::string& name, float sc
                        "; step skipped");
             continue;
         }
+        if (s.kind == ScriptStep::Kind::Resize) screenHeight = s.a.y;  // later points are in the new window
         m_steps.push_back(std::move(s));
     }
     return true;

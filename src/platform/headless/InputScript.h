@@ -10,6 +10,8 @@
 //                                      moving apart (or together) like a drag; both lift at the end
 //   {"screenshot": "out.png"}          one frame, written once that frame is rendered
 //   {"key": "escape"}                  one frame with the key pressed (also "space", "return")
+//   {"resize": [w, h]}                 one frame that begins with the window at w x h
+//                                      pixels; later points are from its top-left
 // A bad step is logged with the file and its number and left out; the rest
 // play. Each kind of step is read and played in ScriptStep.h.
 #pragma once

@@ -130,13 +130,25 @@ std::string ReadKey(const Json& arg, float, ScriptStep& s) {
     return "";
 }
 
+// The window's new size; the script reads later points in it.
+std::string ReadResize(const Json& arg, float, ScriptStep& s) {
+    s.kind = ScriptStep::Kind::Resize;
+    s.frames = 1;
+    auto w = arg.is_array() && arg.size() == 2 ? Number(arg[0], 1, 16384) : std::nullopt;
+    auto h = arg.is_array() && arg.size() == 2 ? Number(arg[1], 1, 16384) : std::nullopt;
+    if (!w || !h) return "\"resize\" needs [width, height] from 1 to 16384";
+    s.a = Vector2{static_cast<float>(std::lround(*w)), static_cast<float>(std::lround(*h))};
+    return "";
+}
+
 struct NamedReader {
     const char* name;
     Reader read;
 };
 constexpr NamedReader kReaders[] = {{"wait", ReadWait},   {"tap", ReadTap},
                                     {"drag", ReadDrag},   {"pinch", ReadPinch},
-                                    {"screenshot", ReadScreenshot}, {"key", ReadKey}};
+                                    {"screenshot", ReadScreenshot}, {"key", ReadKey},
+                                    {"resize", ReadResize}};
 
 }  // namespace
 
@@ -146,7 +158,7 @@ std::string ScriptStep::Parse(const Json& step, float screenHeight, ScriptStep& 
         for (const NamedReader& r : kReaders)
             if (kind == r.name) return r.read(step.begin().value(), screenHeight, out);
     }
-    return "expected one of wait, tap, drag, pinch, screenshot, key";
+    return "expected one of wait, tap, drag, pinch, screenshot, key, resize";
 }
 
 void ScriptStep::Play(int f, ScriptFrame& out) const {
@@ -183,6 +195,9 @@ void ScriptStep::Play(int f, ScriptFrame& out) const {
             break;
         case Kind::Key:
             out.keys.push_back(key);
+            break;
+        case Kind::Resize:
+            out.resize = a;
             break;
     }
 }

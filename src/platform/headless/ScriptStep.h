@@ -1,5 +1,5 @@
 // One step of an input script: what each kind of step ("wait", "tap",
-// "drag", "pinch", "screenshot", "key") reads from its JSON and which
+// "drag", "pinch", "screenshot", "key", "resize") reads from its JSON and which
 // fingers, keys or screenshot it gives in each of its frames. The script
 // (InputScript.h) strings steps together.
 #pragma once
@@ -17,14 +17,15 @@ struct ScriptFrame {
     std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
     std::vector<KeyCode> keys;
     std::string screenshot;              // to write after this frame is drawn; empty for none
+    Vector2 resize;                      // the window's new size before this frame; (0, 0) for none
 };
 
 struct ScriptStep {
     static constexpr int kFramesPerSecond = 60;
 
-    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key };
+    enum class Kind { Wait, Tap, Drag, Pinch, Screenshot, Key, Resize };
     Kind kind = Kind::Wait;
-    Vector2 a, b;            // tap point; drag from/to; pinch centre
+    Vector2 a, b;            // tap point; drag from/to; pinch centre; new window size
     float from = 0, to = 0;  // pinch distances
     int moves = 0;           // drag and pinch: frames with moves
     int frames = 0;          // frames the step takes

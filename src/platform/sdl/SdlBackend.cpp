@@ -28,6 +28,8 @@ struct SdlBackend::Impl {
     ScreenshotFolderBridge native{DesktopCaptureFolder};
 
     bool quit = false;
+    long long frameLimit = -1;  // options.frames
+    long long framesRun = 0;
     bool minimised = false;
     bool paused = false;
     bool firstFrame = true;
@@ -178,6 +180,8 @@ bool SdlBackend::Start(const BackendOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGINT and SIGTERM are the runtime's (Runtime::InstallQuitSignals): both end the run through its frame loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: cannot start video (no display?): ") + SDL_GetError());
         return false;
@@ -210,6 +214,8 @@ bool SdlBackend::Start(const BackendOptions& options) {
     m->frequency = std::max<Uint64>(1, SDL_GetPerformanceFrequency());
     m->firstFrame = true;
     m->quit = false;
+    m->frameLimit = options.frames;
+    m->framesRun = 0;
     return true;
 }
 
@@ -225,6 +231,8 @@ bool SdlBackend::BeginFrame(Runtime& runtime) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) s.Handle(e);
     if (s.quit) return false;
+    if (s.frameLimit >= 0 && s.framesRun >= s.frameLimit) return false;
+    ++s.framesRun;
     s.input.EndOfEvents();
     for (const PointerInput& p : s.input.Take()) Input::PushPointer(p.fingerId, p.action, p.position);
 

@@ -1,0 +1,288 @@
+// Every screen as shipped at phone, tablet and landscape sizes, and again
+// after resizing from one to the next: the named buttons lie on the screen
+// and keep a finger's size, the picture is the largest square beside or
+// above the palette, the grid has as many columns as fit, and the prompts'
+// contents stay inside their cards.
+#include "LaunchFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "coloring/ColorPick.h"
+#include "coloring/ColoringObject.h"
+#include "coloring/ColoringSceneController.h"
+#include "coloring/GroupThumb.h"
+#include "coloring/GroupTitle.h"
+#include "coloring/GroupTitleController.h"
+#include "coloring/ScrollController.h"
+#include "core/RectTransformExtensions.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+
+namespace launchtest {
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+using platform::Vector2;
+
+struct ScreenSize {
+    int w, h;
+};
+const ScreenSize kSizes[] = {{540, 960}, {540, 1170}, {768, 1024}, {1024, 768}, {1280, 720}};
+constexpr float kFinger = 64;  // pixels: about 9 mm at 160 dpi
+
+std::string Name(ScreenSize s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// The screen-pixel box around an object's rectangle.
+Rect Box(const GameObject* g) {
+    Vector2 c[4];
+    g->transform()->GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Inside(const Rect& inner, const Rect& outer, float margin = 0) {
+    return inner.x >= outer.x + margin - 0.5f && inner.y >= outer.y + margin - 0.5f &&
+           inner.x + inner.width <= outer.x + outer.width - margin + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height - margin + 0.5f;
+}
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
+           b.y < a.y + a.height - 0.5f;
+}
+
+class ScreenLayoutTest : public LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        Copy("scenes/Game.json", {});
+        std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates/Coloring",
+                                                  m_dir + "/assets/templates/Coloring");
+    }
+    void Resize(ScreenSize s) {
+        m_runtime->SetScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
+        Run(0.1f);
+    }
+    Rect Screen() const { return {0, 0, m_runtime->ScreenSize().x, m_runtime->ScreenSize().y}; }
+    // Each named object (active ones) lies on the screen and is finger sized.
+    void ExpectButtons(const std::vector<std::string>& names) {
+        for (const auto& n : names) {
+            GameObject* g = Find(n);
+            ASSERT_TRUE(g) << n;
+            if (!g->activeInHierarchy()) continue;
+            Rect b = Box(g);
+            EXPECT_TRUE(Inside(b, Screen())) << n << " at " << b.x << "," << b.y << " size " << b.width << "x" << b.height;
+            EXPECT_GE(std::min(b.width, b.height), kFinger - 0.5f) << n;
+        }
+    }
+    void CheckColouringScreen(ScreenSize s) {
+        SCOPED_TRACE(Name(s));
+        ExpectButtons({"Home", "ToSticker", "Undo", "Delete", "ButtonShow", "ButtonPrev", "ButtonNext"});
+        // The swatches of the page on show.
+        int swatches = 0;
+        for (const auto& root : m_runtime->ActiveScene()->roots())
+            for (auto* pick : root->GetComponentsInChildren<Puddlefern::Coloring::ColorPick>(false)) {
+                Rect b = Box(pick->gameObject());
+                if (!Overlap(b, Screen())) continue;  // a page slid away
+                ++swatches;
+                EXPECT_TRUE(Inside(b, Screen())) << "swatch " << pick->gameObject()->name();
+                EXPECT_GE(std::min(b.width, b.height), kFinger - 0.5f) << "swatch " << pick->gameObject()->name();
+            }
+        EXPECT_EQ(swatches, 12);
+
+        // The picture: at least 80% of the largest square beside or above the palette.
+        Puddlefern::Coloring::ColoringObject* canvasObj = nullptr;
+        for (const auto& root : m_runtime->ActiveScene()->roots())
+            if (!canvasObj) canvasObj = root->GetComponentInChildren<Puddlefern::Coloring::ColoringObject>(true);
+        ASSERT_TRUE(canvasObj);
+        Rect pic = Box(canvasObj->gameObject()), pal = Box(Find("Palette"));
+        const float shortSide = std::min(Screen().width, Screen().height);
+        const bool portrait = Screen().height >= Screen().width;
+        const float longSide = portrait ? Screen().height : Screen().width;
+        const float palette = portrait ? pal.height : pal.width;
+        EXPECT_NEAR(pic.width, pic.height, 1.0f);
+        EXPECT_GE(pic.width, 0.8f * std::min(shortSide, longSide - palette));
+        EXPECT_TRUE(Inside(pic, Screen()));
+        for (const char* n : {"Palette", "Home", "Undo", "Delete", "ButtonShow"})
+            EXPECT_FALSE(Overlap(pic, Box(Find(n)))) << "the picture covers " << n;
+
+        // The look panel opens on the screen with its three buttons.
+        Tap(Find("ButtonShow"));
+        Run(0.2f);
+        ExpectButtons({"Solid", "Glitter", "Pencil"});
+        Tap(Find("ButtonShow"));
+        Run(0.2f);
+        // The reset question stays inside its card.
+        Tap(Find("Delete"));
+        Run(0.2f);
+        ExpectButtons({"ResetYes", "ResetNo"});
+        GameObject* card = Find("ResetPopup")->transform()->Find("Panel")->gameObject();
+        const float unit = card->transform()->lossyScale().x;
+        for (const char* n : {"Question", "ResetYes", "ResetNo"})
+            EXPECT_TRUE(Inside(Box(Find(n)), Box(card), 50 * unit)) << n << " inside the dashed border";
+        Tap(Find("ResetNo"));
+        Run(0.2f);
+    }
+};
+
+TEST_F(ScreenLayoutTest, TheColouringScreenUsesEveryShapeAndReLaysOnResize) {
+    for (ScreenSize s : kSizes) {
+        Launch();
+        Resize(s);
+        Open("Game");
+        CheckColouringScreen(s);
+    }
+    // One visit through every shape in turn, and back to the first.
+    Launch();
+    Open("Game");
+    for (ScreenSize s : {kSizes[3], kSizes[0], kSizes[4], kSizes[2], kSizes[1], kSizes[0]}) {
+        Resize(s);
+        CheckColouringScreen(s);
+    }
+}
+
+TEST(WideScreenRule, ScreensAtMostOneAndAHalfTimesAsTallAsWideGetTheSmallerMainGroup) {
+    struct Case {
+        float w, h, scale;
+    };
+    for (Case c : {Case{1024, 768, 0.8f}, Case{2048, 1536, 0.8f}, Case{768, 1024, 0.8f}, Case{1000, 1500, 0.8f},
+                   Case{1000, 1501, 1}, Case{1080, 1920, 1}, Case{540, 1170, 1}, Case{0, 100, 1}})
+        EXPECT_FLOAT_EQ(Puddlefern::Coloring::ColoringSceneController::ScaleFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST_F(ScreenLayoutTest, TheWideScreenRuleShrinksTheMainGroupOnceAndFollowsRotation) {
+    Launch();
+    Open("Game");
+    GameObject* main = Find("MainGroup");
+    EXPECT_FLOAT_EQ(main->transform()->localScale().x, 1);
+    Resize({1024, 768});
+    EXPECT_FLOAT_EQ(main->transform()->localScale().x, 0.8f);
+    // The group is drawn at 0.8 but still spans the screen.
+    Rect b = Box(main);
+    EXPECT_NEAR(b.width, 1024, 1);
+    EXPECT_NEAR(b.height, 768, 1);
+    Resize({540, 960});
+    EXPECT_FLOAT_EQ(main->transform()->localScale().x, 1);
+}
+
+TEST_F(ScreenLayoutTest, TheLevelSelectHasAsManyColumnsAsFitAndFollowsResizes) {
+    Launch();
+    Open("LevelSelect");
+    const std::vector<ScreenSize> order = {kSizes[0], kSizes[3], kSizes[1], kSizes[4], kSizes[2], kSizes[0]};
+    for (ScreenSize s : order) {
+        SCOPED_TRACE(Name(s));
+        Resize(s);
+        ExpectButtons({"Home"});
+        std::set<int> columns;
+        for (const auto& root : m_runtime->ActiveScene()->roots())
+            for (auto* t : root->GetComponentsInChildren<Puddlefern::Coloring::GroupThumb>(false)) {
+                Rect b = Box(t->gameObject());
+                columns.insert(static_cast<int>(b.x));
+                EXPECT_GE(b.x, -0.5f) << t->gameObject()->name();
+                EXPECT_LE(b.x + b.width, Screen().width + 0.5f) << t->gameObject()->name();
+                EXPECT_GE(b.width, 120) << "a thumbnail a child can see";
+            }
+        const int n = static_cast<int>(columns.size());
+        if (s.w < 600)
+            EXPECT_EQ(n, 2);
+        else
+            EXPECT_TRUE(n >= 3 && n <= 5) << n << " columns";
+        // The title bar shows its first title after every change of shape,
+        // and scrolls far enough to show each title whole.
+        EXPECT_TRUE(Overlap(Box(Find("Title0")), Screen()));
+        auto* bar = Get<Puddlefern::Coloring::GroupTitleController>("TitleBar");
+        ASSERT_TRUE(bar && bar->m_horizontalScroll);
+        const float lo = bar->m_horizontalScroll->GetMinScrollPos(), hi = bar->m_horizontalScroll->GetMaxScrollPos();
+        const float barWidth = Quorvin::RectTransformExtensions::Width(bar->transform());
+        for (const auto& t : bar->Titles()) {
+            const float x = t->GetPosition().x, w = t->GetTextWidth();
+            // Some strip position a in [lo, hi] puts [a + x, a + x + w] inside [0, barWidth].
+            EXPECT_LE(std::max(lo, -x), std::min(hi, barWidth - x - w)) << t->gameObject()->name() << " never whole";
+        }
+        // The "back to the menu?" card: on the screen, its contents inside its border.
+        Tap(Find("Home"));
+        Run(0.2f);
+        ExpectButtons({"Yes", "No"});
+        GameObject* card = Find("ConfPopup")->transform()->Find("Card")->gameObject();
+        EXPECT_TRUE(Inside(Box(card), Screen()));
+        for (int i = 0; i < card->transform()->childCount(); ++i) {
+            GameObject* g = card->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(card), 50 * card->transform()->lossyScale().x)) << g->name();
+        }
+        Tap(Find("No"));
+        Run(0.2f);
+    }
+}
+
+// WCAG contrast ratio of two opaque colours.
+float Contrast(platform::Color a, platform::Color b) {
+    auto lum = [](platform::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    float la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(ScreenLayoutTest, GroupTitlesReadClearlyOnTheTitleBar) {
+    Launch();
+    Open("LevelSelect");
+    // The bar's tint over the darkest lilac of the level select's background.
+    platform::Color tint = Get<platform::Image>("TitleBar")->color, lilac{0.64f, 0.55f, 0.82f, 1};
+    platform::Color bar{tint.r * tint.a + lilac.r * (1 - tint.a), tint.g * tint.a + lilac.g * (1 - tint.a),
+                        tint.b * tint.a + lilac.b * (1 - tint.a), 1};
+    using Puddlefern::Coloring::GroupTitle;
+    EXPECT_GE(Contrast(GroupTitle::m_selectedColor, bar), 4.5f);
+    EXPECT_GE(Contrast(GroupTitle::m_unselectedColor, bar), 4.5f);
+    EXPECT_GE(Contrast(GroupTitle::m_selectedColor, GroupTitle::m_unselectedColor), 1.2f) << "chosen and not chosen differ";
+}
+
+TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTheirCards) {
+    for (ScreenSize s : kSizes) {
+        SCOPED_TRACE(Name(s));
+        Launch();
+        Resize(s);
+        ExpectButtons({"Play", "Sound", "Music", "MoreGames"});
+        EXPECT_TRUE(Inside(Box(Find("Logo")), Screen()));
+        EXPECT_FALSE(Overlap(Box(Find("Logo")), Box(Find("Play"))));
+        // The privacy card, shown or not, lives with the engine.
+        auto findCard = [&](const char* child) {
+            GameObject* found = nullptr;
+            for (const auto& root : m_runtime->PersistentScene()->roots())
+                root->Walk(true, [&](const GameObject* g) {
+                    if (!found && g->name() == "Card" && g->transform()->Find(child)) found = const_cast<GameObject*>(g);
+                    return !found;
+                });
+            return found;
+        };
+        // The rate card (shown or not): its question and buttons inside the border.
+        GameObject* rate = findCard("ok");
+        ASSERT_TRUE(rate);
+        EXPECT_TRUE(Inside(Box(rate), Screen()));
+        for (int i = 0; i < rate->transform()->childCount(); ++i) {
+            GameObject* g = rate->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(rate), 50 * rate->transform()->lossyScale().x)) << "rate card: " << g->name();
+        }
+        GameObject* card = findCard("Accept");
+        ASSERT_TRUE(card);
+        const float unit = card->transform()->lossyScale().x;
+        EXPECT_TRUE(Inside(Box(card), Screen()));
+        Rect accept{}, terms{};
+        for (int i = 0; i < card->transform()->childCount(); ++i) {
+            GameObject* g = card->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(card), 50 * unit)) << g->name() << " inside the dashed border";
+            if (g->name() == "Accept") accept = Box(g);
+            if (g->name() == "TermsLink") terms = Box(g);
+        }
+        EXPECT_GE(std::min(accept.width, accept.height), kFinger - 0.5f);
+        EXPECT_GE(accept.y + accept.height + 20 * unit, 0);
+        EXPECT_LT(accept.y + accept.height + 20 * unit, terms.y) << "a clear gap below the terms link";
+    }
+}
+
+}  // namespace
+}  // namespace launchtest
