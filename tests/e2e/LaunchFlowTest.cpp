@@ -203,7 +203,7 @@ TEST_F(LaunchFlow, ThumbnailsLieOnWhitePaperSoSeeThroughStrokesShowAsColoured) {
     // Saved thumbnails that are see-through all over (as pencil strokes are in part).
     Texture2D clear(210, 210);
     auto png = clear.EncodeToPNG();
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 64; ++i)  // more than the book holds
         ASSERT_TRUE(platform::Files::WriteAllBytes(dir + "/data/thumb0_" + std::to_string(i) + ".png", png));
     auto r = Run(R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/grid.png"}])");
     ASSERT_EQ(r.status, 0) << r.output;
