@@ -161,8 +161,8 @@ TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
     }
 
     // The next launch shows it in the level select, opened on its own too.
-    // The fish leads "All", at the top left.
-    std::ofstream(dir + "/script.json") << R"([{"wait": 0.8}, {"screenshot": ")" << dir << R"(/select.png"}])";
+    std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [150, 175]}, {"wait": 0.5},
+        {"screenshot": ")" << dir << R"(/select.png"}])";
     auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "LevelSelect",
                      "--script", dir + "/script.json"},
                     dir);
