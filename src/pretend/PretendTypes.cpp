@@ -2,11 +2,21 @@
 
 #include "platform/TypeRegistry.h"
 #include "pretend/PtdAttachable.h"
+#include "pretend/PtdCanvas.h"
+#include "pretend/PtdCollider.h"
 #include "pretend/PtdConfetti.h"
+#include "pretend/PtdDestroyer.h"
 #include "pretend/PtdDragDrop.h"
 #include "pretend/PtdDragStay.h"
 #include "pretend/PtdDraggable.h"
+#include "pretend/PtdDrawer.h"
 #include "pretend/PtdDust.h"
+#include "pretend/PtdGravityable.h"
+#include "pretend/PtdGroundable.h"
+#include "pretend/PtdLayerable.h"
+#include "pretend/PtdMovable.h"
+#include "pretend/PtdRenderer.h"
+#include "pretend/PtdRespawnable.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdParticleController.h"
@@ -29,6 +39,17 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdGameController>();
     registry.Add<PtdScreenController>();
     // Pretend components: one line each, `registry.Add<PtdDraggable>();`.
+    // Mechanics: collision, ground, layers, drawing, destruction.
+    registry.Add<PtdCollider>();
+    registry.Add<PtdGravityable>();
+    registry.Add<PtdGroundable>();
+    registry.Add<PtdMovable>();
+    registry.Add<PtdRespawnable>();
+    registry.Add<PtdLayerable>();
+    registry.Add<PtdDrawer>();
+    registry.Add<PtdCanvas>();
+    registry.Add<PtdRenderer>();
+    registry.Add<PtdDestroyer>();
     // Touch and attachment.
     registry.Add<PtdDraggable>();
     registry.Add<PtdDragDrop>();

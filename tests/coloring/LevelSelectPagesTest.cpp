@@ -192,7 +192,7 @@ TEST_F(LevelSelectPagesTest, AThumbnailOlderThanItsPictureOrMissingIsMadeAgainFr
 TEST_F(LevelSelectPagesTest, ABookOfMoreThanTenThousandPicturesIsRefusedNamingItsTemplate) {
     for (long long pictures : {10'000LL, 10'001LL, 2'147'483'647LL}) {
         SCOPED_TRACE(pictures);
-        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 24)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
         platform::LogCapture log;
         Launch("LevelSelectPages.json");
         EXPECT_EQ(SceneName(), "Menu") << "the app runs on";

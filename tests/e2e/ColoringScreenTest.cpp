@@ -98,14 +98,14 @@ TEST(AppCommandLine, PictureNumbersBeyondTheBookAreAUsageError) {
         const char* picture;
         int status;
     };
-    // The shipped book holds 24 pictures.
-    for (const Case& c : {Case{"23", 0}, Case{"24", 2}, Case{"2147483647", 2}}) {
+    // The shipped book holds 48 pictures.
+    for (const Case& c : {Case{"47", 0}, Case{"48", 2}, Case{"2147483647", 2}}) {
         auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Game", "--picture", c.picture, "--data-dir",
                          dir + "/data", "--frames", "3"},
                         dir);
         EXPECT_EQ(r.status, c.status) << c.picture << "\n" << r.output;
         if (c.status == 2) {
-            EXPECT_NE(r.output.find("--picture wants a picture number from 0 to 23, not " + std::string(c.picture)),
+            EXPECT_NE(r.output.find("--picture wants a picture number from 0 to 47, not " + std::string(c.picture)),
                       std::string::npos)
                 << r.output;
         }

@@ -161,8 +161,7 @@ TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
     }
 
     // The next launch shows it in the level select, opened on its own too.
-    std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [130, 175]}, {"wait": 0.5},
-        {"drag": {"from": [400, 800], "to": [400, 250], "seconds": 0.2}}, {"wait": 1.5},
+    std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [150, 175]}, {"wait": 0.5},
         {"screenshot": ")" << dir << R"(/select.png"}])";
     auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "LevelSelect",
                      "--script", dir + "/script.json"},

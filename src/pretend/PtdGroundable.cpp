@@ -1,0 +1,17 @@
+#include "pretend/PtdGroundable.h"
+
+#include "core/RectExt.h"
+#include "core/RectTransformExtensions.h"
+#include "platform/FieldTypes.h"
+#include "pretend/IGravityable.h"
+
+namespace Quorvin::Pretend {
+
+PF_FIELDS(PtdGroundable)
+
+bool PtdGroundable::IsGrounded(const IGravityable& gravityable) const {
+    const platform::RectTransform* area = m_groundArea.get();
+    return area && RectExt::Intersects(RectTransformExtensions::RectAgainstRoot(area), gravityable.GroundBound());
+}
+
+}  // namespace Quorvin::Pretend
