@@ -105,27 +105,32 @@ void EvictCaches() {
 
 // A fill against one memcpy of the whole picture buffer, both starting from
 // cold caches (as a tap comes after frames of drawing, not after a copy of
-// the picture), measured in turn so that the machine's load hits both alike.
-// Medians of the fill, of the memcpy, and of their ratio pair by pair.
+// the picture), and against the same memcpy repeated at once, warm: each run
+// times all three in turn, so that the machine's load hits them alike.
+// Medians of the fill, of the memcpys, and of the ratios run by run.
 struct Paired {
-    double fillMs, memcpyMs, ratio;
+    double fillMs, memcpyMs, ratio, warmMs, warmRatio;
 };
 Paired TimeAgainstMemcpy(int runs, const Texture2D& picture, std::vector<std::uint8_t>& copy,
                          const std::function<void()>& restore, const std::function<void()>& fill) {
-    std::vector<double> f, m, r;
+    std::vector<double> f, m, r, w, wr;
     for (int i = 0; i < runs; ++i) {
         EvictCaches();
         auto a = Clock::now();
         std::memcpy(copy.data(), picture.RawData(), picture.RawSize());
         m.push_back(Ms(Clock::now() - a));
+        a = Clock::now();
+        std::memcpy(copy.data(), picture.RawData(), picture.RawSize());
+        w.push_back(Ms(Clock::now() - a));
         restore();
         EvictCaches();
         auto b = Clock::now();
         fill();
         f.push_back(Ms(Clock::now() - b));
         r.push_back(f.back() / m.back());
+        wr.push_back(f.back() / w.back());
     }
-    return {Median(f), Median(m), Median(r)};
+    return {Median(f), Median(m), Median(r), Median(w), Median(wr)};
 }
 
 // ---------------------------------------------------------------- pictures
@@ -378,14 +383,15 @@ long long RegionSize(const Texture2D& before, const Texture2D& after) {
 void FillFigures() {
     const Color paint(0.9f, 0.3f, 0.2f, 1);
     std::printf("== Flood fill (medians). Each fill is timed against a memcpy of the picture buffer from\n"
-                "   cold caches, run by run, and against the same memcpy with both buffers warm, measured once\n"
-                "   per size. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
+                "   cold caches and against the same memcpy repeated at once (warm), run by run; the ratios are\n"
+                "   medians of those pairs. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
     for (int size : {1024, 2048}) {
         const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
         std::vector<std::uint8_t> src(bytes, 1), dst(bytes, 0);
         const int runs = size == 2048 ? 25 : 50;
         const double warmMs = MedianMs(runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
-        std::printf("\n%dx%d  warm memcpy of the %zu MB picture: %.3f ms\n", size, size, bytes >> 20, warmMs);
+        std::printf("\n%dx%d  memcpy of the %zu MB picture, repeated with both buffers warm: %.3f ms\n", size, size,
+                    bytes >> 20, warmMs);
 
         LineArt art = MakeLineArt(size);
         LineArt maze = MakeMaze(size);
@@ -431,10 +437,10 @@ void FillFigures() {
                 const long long base = g_live.load();
                 row.run();
                 const long long extra = g_peak.load() - base;
-                const double warm = t.fillMs / warmMs;
+                const double warm = t.warmRatio;
                 const bool judged = row.warmTarget > 0 && r.judged && size == 2048;
-                std::printf("    %-27s %8.3f ms  %6.1fx warm memcpy%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
-                            row.what, t.fillMs, warm,
+                std::printf("    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
+                            row.what, t.fillMs, warm, t.warmMs,
                             judged ? (warm <= row.warmTarget ? " [target met]   " : " [TARGET MISSED]") : "                ",
                             t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
                             static_cast<double>(extra) / (static_cast<double>(size) * size));

@@ -6,7 +6,7 @@ Usage: check-layers.py LAYERS_TXT ROOT
 LAYERS_TXT (written by CMake from the pf_layer declarations) has one line per
 layer: "<folder under src/>: <folders it stands on>". A file may include
 headers of its own folder and of the folders its layer stands on, directly or
-through them. Only platform/sdl includes SDL; only the engine layer's own
+through them. Only platform/sdl includes SDL; only the platform's own
 folders include libcurl. Tests sit above everything (a module's tests may
 load the shipped scenes through the whole game) and are not checked.
 Prints one line per offending include and exits 1 when there is any.
@@ -57,7 +57,7 @@ def main():
                     if name.startswith(("SDL", "SDL2/")) and not sdl_ok:
                         problems.append(f"{rel}:{number}: includes <{name}>: only platform/sdl includes SDL")
                     if name.startswith("curl/") and not curl_ok:
-                        problems.append(f"{rel}:{number}: includes <{name}>: only the engine layer includes libcurl")
+                        problems.append(f"{rel}:{number}: includes <{name}>: only the platform includes libcurl")
                     continue
                 folder = os.path.dirname(name)
                 if not folder or folder == own or folder in allowed:

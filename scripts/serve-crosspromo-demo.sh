@@ -10,7 +10,13 @@ set -euo pipefail
 port="${1:-8765}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+server=""
+cleanup() {
+  if [[ -n "$server" ]]; then kill "$server" 2>/dev/null || true; fi
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 base="http://127.0.0.1:${port}"
 banners=(balloon rainbow star sun)
@@ -32,4 +38,6 @@ cp "$root/assets/resources/Coloring/Book1/thumb/19.png" "$dir/popup-rocket.png"
 } >"$dir/catalogue.json"
 
 echo "serving ${base}/catalogue.json (Ctrl-C stops)"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir"
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir" &
+server=$!
+wait "$server"

@@ -1,4 +1,4 @@
-// OveloAdInterstitial: interstitial videos of the engine vendor's video-ad
+// OveloAdInterstitial: interstitial videos of the host engine vendor's video-ad
 // service. It starts the service if nobody has yet and shows the "video"
 // placement when the service has an advert ready.
 #pragma once

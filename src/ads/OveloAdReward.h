@@ -1,4 +1,4 @@
-// OveloAdReward: rewarded videos of the engine vendor's video-ad service,
+// OveloAdReward: rewarded videos of the host engine vendor's video-ad service,
 // shown from the "rewardedVideo" placement. It hears how each showing went
 // and rewards the listener that asked when that placement was watched to
 // the end.

@@ -1,4 +1,4 @@
-// Registers the engine core's components (engine, scene starter, persisters
+// Registers the core module's components (engine, scene starter, persisters
 // system) and the animation controller they query.
 #pragma once
 

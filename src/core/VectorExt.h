@@ -13,7 +13,7 @@ namespace Vector2Ext {
 
 inline std::array<float, 2> ToFloats(platform::Vector2 v) { return {v.x, v.y}; }
 platform::Vector2 ClampVec2(platform::Vector2 v, platform::Vector2 min, platform::Vector2 max);
-// Both axes approximately equal (the engine's float tolerance).
+// Both axes approximately equal (the host engine's float tolerance).
 bool IsEqual(platform::Vector2 lhs, platform::Vector2 rhs);
 
 }  // namespace Vector2Ext

@@ -109,6 +109,7 @@ void CrossPromoBanner::RepositionIcons(bool isHorizontal) {
     if (count == 0) return;
     auto n = static_cast<float>(count);
     float length = isHorizontal ? GetWidth() : GetHeight();
+    m_laidOutLength = length;
     float s = isHorizontal ? m_icons.front()->GetWidth() : m_icons.front()->GetHeight();
     float gap = (length - n * s) / (n + 1);
     for (std::size_t k = 0; k < count; ++k) {
@@ -148,6 +149,8 @@ void CrossPromoBanner::UpdateView(float dt) {
         m_timer.reset();
         Show();
     }
+    bool isHorizontal = Side() == Position::top || Side() == Position::bottom;
+    if ((isHorizontal ? GetWidth() : GetHeight()) != m_laidOutLength) RepositionIcons(isHorizontal);
     for (auto& tween : m_tweens) tween->UpdateTween(dt);
     for (auto& icon : m_icons)
         if (icon) icon->UpdateIcon(dt);

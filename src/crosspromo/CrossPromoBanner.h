@@ -1,6 +1,7 @@
 // The banner strip: up to one icon per slot from the stored catalogue,
 // spread evenly along the strip, sliding in from its edge of the screen
-// (100 units) when shown. Its icons shake now and then while it shows.
+// (100 units) when shown. Its icons shake now and then while it shows, and
+// are spread again whenever the strip's length changes.
 #pragma once
 
 #include <memory>
@@ -68,6 +69,9 @@ private:
     platform::Vector2 m_hidePos;
     std::vector<std::shared_ptr<Quorvin::Tween::ITween>> m_tweens;
     std::shared_ptr<Quorvin::Tween::CTweenMove> m_tweenShow;
+    // The strip's length when the icons were last spread; the screen's size
+    // can change after that (the first layout, a rotation).
+    float m_laidOutLength = -1;
 };
 
 }  // namespace CrossPromo

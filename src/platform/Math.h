@@ -1,4 +1,4 @@
-// Small value types of the engine layer: vectors, colours and rectangles.
+// Small value types of the platform: vectors, colours and rectangles.
 // Plain aggregates with the arithmetic the layout and widget code needs.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Small numeric helpers with the engine's exact rules: banker's rounding,
+// Small numeric helpers with the host engine's exact rules: banker's rounding,
 // approximate float equality, and the wall-clock time in whole seconds.
 #pragma once
 

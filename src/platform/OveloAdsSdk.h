@@ -1,4 +1,4 @@
-// The engine vendor's video-ad service as its adapters reach it: start-up
+// The host engine vendor's video-ad service as its adapters reach it: start-up
 // with a game id, placements that are ready or not, showing one, and the
 // listener that hears how a showing went. The desktop build ships no
 // implementation; callbacks arrive on the main thread.

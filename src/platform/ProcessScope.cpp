@@ -9,6 +9,7 @@
 #include "platform/FontEngine.h"
 #include "platform/Guid.h"
 #include "platform/Input.h"
+#include "platform/LinkGate.h"
 #include "platform/LinkOpener.h"
 #include "platform/NativeBridge.h"
 #include "platform/RenderDevice.h"
@@ -42,6 +43,7 @@ void ProcessScope::Clean() {
     AudioDevice::SetCurrent(nullptr);
     FontEngine::SetCurrent(nullptr);
     LinkOpener::SetCurrent(nullptr);
+    LinkGate::SetCurrent(nullptr);
     RenderDevice::SetCurrent(nullptr);
     NativeBridge::SetCurrent(nullptr);
     WebClient::SetCurrent(nullptr);

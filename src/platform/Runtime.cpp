@@ -345,7 +345,7 @@ void Runtime::StartRoutine(Component* owner, Routine routine) {
     slot->owner = owner;
     slot->handle = routine.Release();
     if (!slot->handle) return;
-    // Runs at once up to its first wait, as the engine does.
+    // Runs at once up to its first wait, as the host engine does.
     slot->handle.resume();
     if (slot->handle.done()) return;
     slot->suspendedFrame = m_frameCount;
@@ -489,8 +489,12 @@ void Runtime::InstallQuitSignals() {
     sa.sa_handler = OnQuitSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
+    for (int sig : {SIGTERM, SIGINT}) {
+        // A signal the parent chose to ignore (a background job's SIGINT) stays ignored.
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
 }
 
 void Runtime::EndRun() {

@@ -121,7 +121,8 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static void ClearQuitRequest();  // tests
-    // Makes SIGTERM and SIGINT request the quit instead of killing the process.
+    // Makes SIGTERM and SIGINT request the quit instead of killing the process
+    // (unless the process was started with that signal ignored).
     static void InstallQuitSignals();
     // The run is about to end, however it ends: every live component hears
     // OnApplicationPause(true), then `aboutToEnd` is sent (the engine saves
@@ -169,7 +170,7 @@ private:
     Vector2 m_screen{1080, 1920};
 };
 
-// Engine-style free functions on the current runtime.
+// Host-engine-style free functions on the current runtime.
 inline void Destroy(GameObject* obj) { Runtime::Current().Destroy(obj); }
 inline void Destroy(Component* c) { Runtime::Current().Destroy(c); }
 

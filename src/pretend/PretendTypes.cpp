@@ -1,10 +1,16 @@
 #include "pretend/PretendTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "pretend/PtdAttachable.h"
 #include "pretend/PtdCanvas.h"
 #include "pretend/PtdCollider.h"
+#include "pretend/PtdConfetti.h"
 #include "pretend/PtdDestroyer.h"
+#include "pretend/PtdDragDrop.h"
+#include "pretend/PtdDragStay.h"
+#include "pretend/PtdDraggable.h"
 #include "pretend/PtdDrawer.h"
+#include "pretend/PtdDust.h"
 #include "pretend/PtdGravityable.h"
 #include "pretend/PtdGroundable.h"
 #include "pretend/PtdLayerable.h"
@@ -13,9 +19,16 @@
 #include "pretend/PtdRespawnable.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/PtdParticleController.h"
 #include "pretend/PtdPersister.h"
+#include "pretend/PtdPressable.h"
 #include "pretend/PtdScreenController.h"
+#include "pretend/PtdScrollable.h"
+#include "pretend/PtdSplash.h"
+#include "pretend/PtdSpread.h"
+#include "pretend/PtdStickable.h"
 #include "pretend/PtdSystem.h"
+#include "pretend/PtdTappable.h"
 
 namespace Quorvin::Pretend {
 
@@ -37,6 +50,21 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdCanvas>();
     registry.Add<PtdRenderer>();
     registry.Add<PtdDestroyer>();
+    // Touch and attachment.
+    registry.Add<PtdDraggable>();
+    registry.Add<PtdDragDrop>();
+    registry.Add<PtdDragStay>();
+    registry.Add<PtdTappable>();
+    registry.Add<PtdPressable>();
+    registry.Add<PtdScrollable>();
+    registry.Add<PtdStickable>();
+    registry.Add<PtdAttachable>();
+    // Particles; the kinds are added to templates at run time and copied with them.
+    registry.Add<PtdParticleController>();
+    registry.Add<PtdConfetti>();
+    registry.Add<PtdDust>();
+    registry.Add<PtdSplash>();
+    registry.Add<PtdSpread>();
 }
 
 }  // namespace Quorvin::Pretend

@@ -8,7 +8,7 @@ namespace Quorvin::Tween {
 
 namespace {
 // Transcendental steps are taken in double and rounded back to float, as the
-// engine's float math library does; everything else stays float.
+// host engine's float math library does; everything else stays float.
 float Pow(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
 float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 float Cos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }

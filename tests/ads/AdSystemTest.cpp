@@ -25,7 +25,6 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/software/SimulatedAudio.h"
 
 namespace adstest {
 namespace {

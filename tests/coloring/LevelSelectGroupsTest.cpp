@@ -97,7 +97,7 @@ protected:
             int row = static_cast<int>(std::lround(-pos.y / (h + 30)));
             int column = pos.x > W / 2 - w / 2 ? 1 : 0;
             EXPECT_FLOAT_EQ(pos.x, column == 0 ? W / 2 - W / 4 - w / 2 : W / 2 + W / 4 - w / 2) << p;
-            EXPECT_FLOAT_EQ(pos.y, -row * (h + 30)) << p;
+            EXPECT_FLOAT_EQ(pos.y, static_cast<float>(-row) * (h + 30)) << p;
             shown.push_back({static_cast<float>(row * 2 + column), p});
         }
         std::sort(shown.begin(), shown.end());
@@ -107,7 +107,7 @@ protected:
             out.push_back(shown[i].second);
         }
         if (!out.empty()) {
-            EXPECT_FLOAT_EQ(RTE::Height(grid->ThumbArea()), ((out.size() + 1) / 2) * (h + 30.0f));
+            EXPECT_FLOAT_EQ(RTE::Height(grid->ThumbArea()), static_cast<float>((out.size() + 1) / 2) * (h + 30.0f));
         }
         return out;
     }
@@ -135,7 +135,8 @@ TEST_F(LevelSelectGroupsTest, TheShippedGroupsCoverTheBookAndShareSomePictures) 
     EXPECT_GT(all.size(), static_cast<std::size_t>(Pictures())) << "no picture is in two groups";
     ASSERT_EQ(titles->Titles().size(), groups.size() + 1);
     EXPECT_EQ(Title(0)->m_text->text(), "All");
-    for (std::size_t t = 1; t < titles->Titles().size(); ++t) EXPECT_EQ(Title(t)->m_text->text(), groups[t - 1].m_groupName);
+    for (int t = 1; t < static_cast<int>(titles->Titles().size()); ++t)
+        EXPECT_EQ(Title(t)->m_text->text(), groups[static_cast<std::size_t>(t) - 1].m_groupName);
 
     // Every title shows its own picture beside the word, so a child who
     // cannot read finds the group; no two titles share one.

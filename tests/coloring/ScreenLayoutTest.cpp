@@ -6,11 +6,18 @@
 #include "LaunchFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "coloring/ColorPick.h"
 #include "coloring/ColoringObject.h"
+#include "coloring/ColoringSceneController.h"
 #include "coloring/GroupThumb.h"
+#include "coloring/GroupTitle.h"
+#include "coloring/GroupTitleController.h"
+#include "coloring/ScrollController.h"
+#include "core/RectTransformExtensions.h"
+#include "platform/Image.h"
 #include "platform/Scene.h"
 
 namespace launchtest {
@@ -138,6 +145,15 @@ TEST_F(ScreenLayoutTest, TheColouringScreenUsesEveryShapeAndReLaysOnResize) {
     }
 }
 
+TEST(WideScreenRule, ScreensAtMostOneAndAHalfTimesAsTallAsWideGetTheSmallerMainGroup) {
+    struct Case {
+        float w, h, scale;
+    };
+    for (Case c : {Case{1024, 768, 0.8f}, Case{2048, 1536, 0.8f}, Case{768, 1024, 0.8f}, Case{1000, 1500, 0.8f},
+                   Case{1000, 1501, 1}, Case{1080, 1920, 1}, Case{540, 1170, 1}, Case{0, 100, 1}})
+        EXPECT_FLOAT_EQ(Puddlefern::Coloring::ColoringSceneController::ScaleFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
 TEST_F(ScreenLayoutTest, TheWideScreenRuleShrinksTheMainGroupOnceAndFollowsRotation) {
     Launch();
     Open("Game");
@@ -175,9 +191,54 @@ TEST_F(ScreenLayoutTest, TheLevelSelectHasAsManyColumnsAsFitAndFollowsResizes) {
             EXPECT_EQ(n, 2);
         else
             EXPECT_TRUE(n >= 3 && n <= 5) << n << " columns";
-        // The title bar shows its first title after every change of shape.
+        // The title bar shows its first title after every change of shape,
+        // and scrolls far enough to show each title whole.
         EXPECT_TRUE(Overlap(Box(Find("Title0")), Screen()));
+        auto* bar = Get<Puddlefern::Coloring::GroupTitleController>("TitleBar");
+        ASSERT_TRUE(bar && bar->m_horizontalScroll);
+        const float lo = bar->m_horizontalScroll->GetMinScrollPos(), hi = bar->m_horizontalScroll->GetMaxScrollPos();
+        const float barWidth = Quorvin::RectTransformExtensions::Width(bar->transform());
+        for (const auto& t : bar->Titles()) {
+            const float x = t->GetPosition().x, w = t->GetTextWidth();
+            // Some strip position a in [lo, hi] puts [a + x, a + x + w] inside [0, barWidth].
+            EXPECT_LE(std::max(lo, -x), std::min(hi, barWidth - x - w)) << t->gameObject()->name() << " never whole";
+        }
+        // The "back to the menu?" card: on the screen, its contents inside its border.
+        Tap(Find("Home"));
+        Run(0.2f);
+        ExpectButtons({"Yes", "No"});
+        GameObject* card = Find("ConfPopup")->transform()->Find("Card")->gameObject();
+        EXPECT_TRUE(Inside(Box(card), Screen()));
+        for (int i = 0; i < card->transform()->childCount(); ++i) {
+            GameObject* g = card->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(card), 50 * card->transform()->lossyScale().x)) << g->name();
+        }
+        Tap(Find("No"));
+        Run(0.2f);
     }
+}
+
+// WCAG contrast ratio of two opaque colours.
+float Contrast(platform::Color a, platform::Color b) {
+    auto lum = [](platform::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    float la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(ScreenLayoutTest, GroupTitlesReadClearlyOnTheTitleBar) {
+    Launch();
+    Open("LevelSelect");
+    // The bar's tint over the darkest lilac of the level select's background.
+    platform::Color tint = Get<platform::Image>("TitleBar")->color, lilac{0.64f, 0.55f, 0.82f, 1};
+    platform::Color bar{tint.r * tint.a + lilac.r * (1 - tint.a), tint.g * tint.a + lilac.g * (1 - tint.a),
+                        tint.b * tint.a + lilac.b * (1 - tint.a), 1};
+    using Puddlefern::Coloring::GroupTitle;
+    EXPECT_GE(Contrast(GroupTitle::m_selectedColor, bar), 4.5f);
+    EXPECT_GE(Contrast(GroupTitle::m_unselectedColor, bar), 4.5f);
+    EXPECT_GE(Contrast(GroupTitle::m_selectedColor, GroupTitle::m_unselectedColor), 1.2f) << "chosen and not chosen differ";
 }
 
 TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTheirCards) {
@@ -189,12 +250,24 @@ TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTh
         EXPECT_TRUE(Inside(Box(Find("Logo")), Screen()));
         EXPECT_FALSE(Overlap(Box(Find("Logo")), Box(Find("Play"))));
         // The privacy card, shown or not, lives with the engine.
-        GameObject* card = nullptr;
-        for (const auto& root : m_runtime->PersistentScene()->roots())
-            root->Walk(true, [&](const GameObject* g) {
-                if (!card && g->name() == "Card" && g->transform()->Find("Accept")) card = const_cast<GameObject*>(g);
-                return !card;
-            });
+        auto findCard = [&](const char* child) {
+            GameObject* found = nullptr;
+            for (const auto& root : m_runtime->PersistentScene()->roots())
+                root->Walk(true, [&](const GameObject* g) {
+                    if (!found && g->name() == "Card" && g->transform()->Find(child)) found = const_cast<GameObject*>(g);
+                    return !found;
+                });
+            return found;
+        };
+        // The rate card (shown or not): its question and buttons inside the border.
+        GameObject* rate = findCard("ok");
+        ASSERT_TRUE(rate);
+        EXPECT_TRUE(Inside(Box(rate), Screen()));
+        for (int i = 0; i < rate->transform()->childCount(); ++i) {
+            GameObject* g = rate->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(g), Box(rate), 50 * rate->transform()->lossyScale().x)) << "rate card: " << g->name();
+        }
+        GameObject* card = findCard("Accept");
         ASSERT_TRUE(card);
         const float unit = card->transform()->lossyScale().x;
         EXPECT_TRUE(Inside(Box(card), Screen()));

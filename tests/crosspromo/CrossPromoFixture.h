@@ -17,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "../support/LoopbackServer.h"
-#include "../support/TestImages.h"
 #include "core/CoreTypes.h"
 #include "core/QuorEngine.h"
 #include "crosspromo/CrossPromoBanner.h"
@@ -36,8 +34,10 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
-#include "platform/WallClock.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/LoopbackServer.h"
+#include "support/TestImages.h"
+#include "support/TestScope.h"
 #include "tween/TweenTypes.h"
 
 namespace crosspromotest {
@@ -59,15 +59,11 @@ protected:
         std::filesystem::create_directories(m_dir + "/assets/templates/Systems");
         std::filesystem::create_directories(m_dir + "/assets/scenes");
         std::filesystem::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/resources", m_dir + "/assets/resources");
-        platform::Files::SetPersistentDataPath(m_dir + "/data");
-        platform::Resources::SetAssetsRoot(m_dir + "/assets");
+        pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets").Links(&m_links).Web(&m_web).ClockNow(m_now);
         platform::RegisterPlatformTypes(m_registry);
         Quorvin::Core::RegisterCoreTypes(m_registry);
         Quorvin::Tween::RegisterTweenTypes(m_registry);
         CrossPromo::RegisterCrossPromoTypes(m_registry);
-        platform::LinkOpener::SetCurrent(&m_links);
-        platform::WebClient::SetCurrent(&m_web);
-        platform::WallClock::SetTestNow(m_now);
         Write("templates/Test/Persisters.json", R"({"name": "GamePersisters", "components": [{"type": "GamePersisters"}],
             "children": [{"name": "CrossPromo", "components": [{"type": "CrossPromoPersister"}]}]})");
         Write("scenes/menu.json", R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
@@ -77,10 +73,7 @@ protected:
     }
     void TearDown() override {
         m_runtime.reset();
-        platform::LinkOpener::SetCurrent(nullptr);
-        platform::WebClient::SetCurrent(nullptr);
-        platform::WallClock::SetTestNow(std::nullopt);
-        platform::Files::SetPersistentDataPath("");
+        pftest::Scope().NoServices();  // the client and the opener go with the fixture
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
@@ -128,7 +121,7 @@ protected:
     }
     void AdvanceClock(std::int64_t seconds) {
         m_now += seconds;
-        platform::WallClock::SetTestNow(m_now);
+        pftest::Scope().ClockNow(m_now);
     }
 
     CrossPromoManager* Manager() {

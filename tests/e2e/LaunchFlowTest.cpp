@@ -161,8 +161,8 @@ TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
     }
 
     // The next launch shows it in the level select, opened on its own too.
-    // The fish leads "All", at the top left.
-    std::ofstream(dir + "/script.json") << R"([{"wait": 0.8}, {"screenshot": ")" << dir << R"(/select.png"}])";
+    std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [150, 175]}, {"wait": 0.5},
+        {"screenshot": ")" << dir << R"(/select.png"}])";
     auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "LevelSelect",
                      "--script", dir + "/script.json"},
                     dir);
@@ -195,6 +195,21 @@ TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/data/texture0_6.png"));
     for (const auto& e : std::filesystem::directory_iterator(dir + "/data"))
         EXPECT_EQ(e.path().filename().string().rfind("texture", 0), std::string::npos) << e.path();
+}
+
+TEST_F(LaunchFlow, ThumbnailsLieOnWhitePaperSoSeeThroughStrokesShowAsColoured) {
+    AcceptPrivacyBeforehand();
+    // Saved thumbnails that are see-through all over (as pencil strokes are in part).
+    Texture2D clear(210, 210);
+    auto png = clear.EncodeToPNG();
+    for (int i = 0; i < 64; ++i)  // more than the book holds
+        ASSERT_TRUE(platform::Files::WriteAllBytes(dir + "/data/thumb0_" + std::to_string(i) + ".png", png));
+    auto r = Run(R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/grid.png"}])");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Texture2D grid = LoadPng(dir + "/grid.png");
+    // Inside the first thumbnail's frame: white, not the lilac background.
+    const int white = Count(grid, 90, 290, 180, 370, [](Color32 c) { return c.r > 245 && c.g > 245 && c.b > 245; });
+    EXPECT_EQ(white, 90 * 80);
 }
 
 TEST_F(LaunchFlow, TheMenuTogglesSwitchMusicAndEffectsAndHoldAcrossScenes) {

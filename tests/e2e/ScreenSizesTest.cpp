@@ -166,14 +166,18 @@ TEST_F(ScreenSizes, TheLevelSelectReLaysItsGridForEveryWindowItIsResizedTo) {
         else
             EXPECT_TRUE(columns >= 3 && columns <= 5) << columns << " columns";
         // Nothing cut at the sides or the top; the grid scrolls out at the
-        // bottom, and the group titles' strip scrolls out at the right.
+        // bottom and the title bar (its band 270 to 420 reference units from
+        // the top, under the canvas scaler's expand) out at the right.
         auto edges = InkOnEdges(t);
         EXPECT_EQ(edges[0], 0);
         EXPECT_EQ(edges[1], 0);
-        int rightBelowTitles = 0;
-        for (int y = s.h / 4; y < s.h; ++y)
-            for (int d = 0; d < 2; ++d) rightBelowTitles += IsInk(PixelFromTop(t, s.w - 1 - d, y));
-        EXPECT_EQ(rightBelowTitles, 0);
+        const float scale = std::min(static_cast<float>(s.w) / 1080.0f, static_cast<float>(s.h) / 1920.0f);
+        const int barTop = static_cast<int>(270 * scale) - 1, barBottom = static_cast<int>(420 * scale) + 1;
+        int rightOutsideBar = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int d = 0; d < 2; ++d)
+                rightOutsideBar += (y < barTop || y > barBottom) && IsInk(PixelFromTop(t, s.w - 1 - d, y));
+        EXPECT_EQ(rightOutsideBar, 0);
     }
 }
 

@@ -23,6 +23,7 @@ std::vector<std::string> Play(InputScript& s) {
                  << p.position.y << "; ";
         for (KeyCode k : f.keys) line << "key " << static_cast<int>(k) << "; ";
         if (!f.screenshot.empty()) line << "shot " << f.screenshot;
+        if (f.resize.x > 0) line << "resize " << f.resize.x << "x" << f.resize.y;
         out.push_back(line.str());
     }
     return out;
@@ -114,4 +115,19 @@ TEST(InputScript, KeysByNameInAnyLetterCase) {
     for (int i = 0; i < s.TotalFrames(); ++i)
         for (KeyCode k : s.NextFrame().keys) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::S, KeyCode::Space, KeyCode::Return, KeyCode::S}));
+}
+
+TEST(InputScript, AResizeTakesAFrameAndLaterPointsAreFromTheNewWindowsTop) {
+    InputScript s;
+    LogCapture log;
+    ASSERT_TRUE(s.Parse(R"([
+        {"tap": [10, 20]},
+        {"resize": [1024, 768]},
+        {"tap": [10, 20]},
+        {"resize": [0, 768]},
+        {"resize": "wide"}
+    ])", "resize.json", 960));
+    EXPECT_EQ(Play(s), (std::vector<std::string>{"0 down 10,940; ", "", "0 up 10,940; ", "resize 1024x768",
+                                                 "0 down 10,748; ", "", "0 up 10,748; "}));
+    EXPECT_EQ(log.ErrorCount(), 2) << "a zero width and a word are refused";
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/TestImages.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Texture2D.h"
+#include "support/TestImages.h"
 
 namespace {
 

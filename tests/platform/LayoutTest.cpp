@@ -1,9 +1,11 @@
 // UI rectangle layout: anchors, pivot, offsets and size, the maps through
-// rotated and scaled ancestors, and root canvases sized by their scaler.
+// rotated and scaled ancestors, root canvases sized by their scaler, and
+// placements that follow the parent's shape.
 #include <cmath>
 #include <numbers>
 
 #include "CoreFixture.h"
+#include "platform/AspectLayout.h"
 #include "platform/Canvas.h"
 
 using namespace coretest;
@@ -246,3 +248,93 @@ TEST_F(LayoutTest, RootCanvasFollowsTheScreenThroughItsScaler) {
     EXPECT_FALSE(nested->isRootCanvas());
     EXPECT_EQ(nested->rootCanvas(), plainCanvas);
 }
+
+namespace {
+
+TEST_F(LayoutTest, AspectLayoutPicksThePlacementForTheParentsShapeAndWritesOnlyOnChange) {
+    auto* layout = child->gameObject()->AddComponent<AspectLayout>();
+    AspectPlacement tall;
+    tall.m_maxAspect = 1;
+    tall.m_anchorMin = tall.m_anchorMax = {0.5f, 1};
+    tall.m_pos = {0, -50};
+    tall.m_size = {80, 40};
+    AspectPlacement wide;
+    wide.m_anchorMin = wide.m_anchorMax = {0, 0.5f};
+    wide.m_pos = {60, 0};
+    wide.m_size = {40, 80};
+    wide.m_scale = 2;
+    layout->m_placements = {tall, wide};
+
+    EXPECT_TRUE(layout->ApplyLayout());  // the parent is 400x200: wide
+    EXPECT_EQ(layout->ChosenPlacement(), 1);
+    ExpectNear(child->localPosition(), {-200 + 60, 0});
+    EXPECT_EQ(child->localScale().x, 2);
+    // Nothing changed: a tween's position stays.
+    child->SetAnchoredPosition({99, 9});
+    EXPECT_FALSE(layout->ApplyLayout());
+    ExpectNear(child->anchoredPosition(), {99, 9});
+    // A rotation to 200x400: tall.
+    parent->transform()->SetSizeDelta({200, 400});
+    EXPECT_TRUE(layout->ApplyLayout());
+    EXPECT_EQ(layout->ChosenPlacement(), 0);
+    ExpectNear(child->localPosition(), {0, 200 - 50});
+    EXPECT_EQ(child->localScale().x, 1);
+    EXPECT_EQ(layout->PlacementFor(1.0f), 0) << "the bound itself belongs to the placement";
+}
+
+TEST_F(LayoutTest, AspectLayoutFitsInsideCoversAndFillsAtItsOwnScale) {
+    auto* layout = child->gameObject()->AddComponent<AspectLayout>();
+    AspectPlacement p;
+    p.m_size = {100, 100};
+    struct Case {
+        int fit;
+        float scale;
+    };
+    for (Case k : {Case{AspectPlacement::Contain, 2}, Case{AspectPlacement::Cover, 4}}) {
+        p.m_fit = k.fit;
+        layout->m_placements = {p};
+        // Laid out for another shape first, so the 400x200 parent is a change.
+        parent->transform()->SetSizeDelta({400, 201});
+        layout->ApplyLayout();
+        parent->transform()->SetSizeDelta({400, 200});
+        EXPECT_TRUE(layout->ApplyLayout());
+        EXPECT_NEAR(child->localScale().x, k.scale, 1e-5f) << "fit " << k.fit;
+        EXPECT_EQ(child->sizeDelta(), (Vector2{100, 100}));
+    }
+    // Fill: whoever sets the scale, the rectangle still covers the parent.
+    p.m_fit = AspectPlacement::Fill;
+    layout->m_placements = {p};
+    child->SetLocalScale({0.8f, 0.8f, 1});
+    layout->ApplyLayout();
+    ExpectNear(child->sizeDelta(), {500, 250});
+    child->SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(layout->ApplyLayout()) << "its own scale changed";
+    ExpectNear(child->sizeDelta(), {400, 200});
+}
+
+TEST_F(LayoutTest, TheFrameLoopRunsAspectLayoutsParentsFirstAfterTheRootCanvas) {
+    GameObject* root = Make("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    GameObject* area = Make("area", root);
+    AspectPlacement half;
+    half.m_anchorMin = {0, 0};
+    half.m_anchorMax = {0.5f, 1};
+    half.m_size = {0, 0};
+    area->AddComponent<AspectLayout>()->m_placements = {half};
+    GameObject* square = Make("square", area);
+    AspectPlacement fit;
+    fit.m_size = {10, 10};
+    fit.m_fit = AspectPlacement::Contain;
+    square->AddComponent<AspectLayout>()->m_placements = {fit};
+    for (Vector2 screen : {Vector2{1000, 600}, Vector2{600, 1000}}) {
+        runtime->SetScreenSize(screen);  // one layout pass, no frame needed
+        Vector2 c[4];
+        square->transform()->GetWorldCorners(c);
+        const float side = std::min(screen.x / 2, screen.y);
+        EXPECT_NEAR(c[2].x - c[0].x, side, 1e-2f) << screen.x;
+        EXPECT_NEAR(c[2].y - c[0].y, side, 1e-2f) << screen.x;
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // What the UI hands the render device: drawing order across canvases, alpha
-// of canvas groups, mask clipping, and no drawing at all for an unchanged frame.
+// of canvas groups, mask clipping, sliced images, and no drawing at all for
+// an unchanged frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,6 +152,41 @@ TEST_F(UiRendererTest, ARootCanvasHeldByAPlainObjectIsAScreenOverlay) {
     Vector2 local;
     ASSERT_TRUE(panel->transform()->ScreenPointToLocal({500, 500}, local));
     EXPECT_NEAR(local.x, 0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiRendererTest, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+    auto tex = std::make_shared<Texture2D>(100, 80);
+    Image* panel = Box("Panel", canvas, {0, 0}, 300, {1, 1, 1, 1});
+    panel->transform()->SetSizeDelta({300, 200});
+    panel->sprite = Sprite::Create(tex, {0, 0, 100, 80}, {0.5f, 0.5f});
+    panel->borderMin = {20, 10};
+    panel->borderMax = {30, 40};
+    DrawList list = renderer.Build();
+    ASSERT_EQ(list.quads.size(), 9u);
+    // Screen centre (500, 500): the panel spans 350..650 by 400..600.
+    const DrawQuad& lowerLeft = list.quads[0];
+    EXPECT_FLOAT_EQ(lowerLeft.corners[0].x, 350);
+    EXPECT_FLOAT_EQ(lowerLeft.corners[2].x, 370);  // 20 units: the left border at one unit a pixel
+    EXPECT_FLOAT_EQ(lowerLeft.corners[2].y, 410);
+    EXPECT_FLOAT_EQ(lowerLeft.uv.width, 0.2f);
+    EXPECT_FLOAT_EQ(lowerLeft.uv.height, 0.125f);
+    const DrawQuad& upperRight = list.quads[8];
+    EXPECT_FLOAT_EQ(upperRight.corners[0].x, 620);
+    EXPECT_FLOAT_EQ(upperRight.corners[0].y, 560);
+    EXPECT_FLOAT_EQ(upperRight.uv.x + upperRight.uv.width, 1.0f);
+    const DrawQuad& middle = list.quads[4];
+    EXPECT_FLOAT_EQ(middle.corners[2].x - middle.corners[0].x, 250);  // stretched
+    EXPECT_FLOAT_EQ(middle.uv.width, 0.5f);
+
+    // Smaller than its borders: they shrink together, nothing overlaps.
+    panel->transform()->SetSizeDelta({25, 100});
+    list = renderer.Build();
+    ASSERT_EQ(list.quads.size(), 6u) << "no middle column left";
+    EXPECT_FLOAT_EQ(list.quads[0].corners[2].x - list.quads[0].corners[0].x, 10);
 }
 
 }  // namespace

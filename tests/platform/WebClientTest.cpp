@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "../support/LoopbackServer.h"
 #include "platform/CurlWebClient.h"
 #include "platform/Log.h"
 #include "platform/ScriptedWebClient.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 

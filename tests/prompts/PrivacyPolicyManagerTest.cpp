@@ -11,6 +11,7 @@
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/PrivacyPolicyPersister.h"
 #include "prompts/ReadingPanel.h"
+#include "support/TestScope.h"
 
 namespace prompttest {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(PrivacyTest, SwitchedOffItNeverShowsAndTheFileStaysUnaccepted) {
 TEST_F(PrivacyTest, EmptyLinksShowTheShippedTextsInTheReadingPanel) {
     platform::FreeTypeFontEngine fonts;  // the panel lays its text out in the real font
     fonts.Load(platform::FindFontFile(PF_ASSETS_DIR));
-    platform::FontEngine::SetCurrent(&fonts);
+    pftest::Scope().Fonts(&fonts);
     UsePrompt("PrivacyPolicyManager", {});  // as shipped: no links
     Launch();
     Run(2);
@@ -170,7 +171,7 @@ TEST_F(PrivacyTest, EmptyLinksShowTheShippedTextsInTheReadingPanel) {
         EXPECT_TRUE(Shown());
     }
     EXPECT_TRUE(m_links.Opened().empty());
-    platform::FontEngine::SetCurrent(nullptr);
+    pftest::Scope().Fonts(nullptr);
 }
 
 TEST_F(PrivacyTest, WithoutItsFadeInTweenThePromptStillUnlocks) {

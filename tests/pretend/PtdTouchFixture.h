@@ -1,0 +1,171 @@
+// A pretend scene from tests/pretend/scenes run through the real frame loop
+// and event system, with the persisters, the audio system (its sounds
+// recorded) and the pretend system, and fingers driven in screen pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PtdTestComponents.h"
+#include "PtdTouchTestComponents.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "platform/AudioClip.h"
+#include "platform/EventSystem.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PlatformTypes.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/TypeRegistry.h"
+#include "pretend/PretendTypes.h"
+#include "support/RecordingAudio.h"
+#include "support/TempDir.h"
+#include "support/TestScope.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+
+namespace ptdtest {
+
+class PtdTouchFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    using Strings = std::vector<std::string>;
+    using Vector2 = platform::Vector2;
+
+    void SetUp() override {
+        m_dir = m_temp.path();
+        const std::string real = PF_ASSETS_DIR;
+        std::filesystem::create_directories(m_dir + "/assets/templates");
+        std::filesystem::create_directories(m_dir + "/data");
+        std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
+        std::filesystem::create_directory_symlink(real + "/templates/Systems", m_dir + "/assets/templates/Systems");
+        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
+                                                  m_dir + "/assets/templates/Test");
+        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
+                                                  m_dir + "/assets/scenes");
+        pftest::Scope().AssetsRoot(m_dir + "/assets").DataPath(m_dir + "/data").Audio(&m_audio);
+        platform::RegisterPlatformTypes(m_registry);
+        Quorvin::Core::RegisterCoreTypes(m_registry);
+        Quorvin::Tween::RegisterTweenTypes(m_registry);
+        Quorvin::UI::RegisterUiTypes(m_registry);
+        Quorvin::Audio::RegisterAudioTypes(m_registry);
+        Quorvin::Pretend::RegisterPretendTypes(m_registry);
+        RegisterPtdTestTypes(m_registry);
+        RegisterTouchTestTypes(m_registry);
+        Journal().clear();
+    }
+    void TearDown() override {
+        m_events.reset();
+        m_runtime.reset();
+        pftest::Scope().Audio(nullptr);
+        Journal().clear();
+    }
+
+    // A new run of the scene file, with the test collision mechanic.
+    void Launch(const std::string& file, Vector2 screen = {540, 960}) {
+        m_events.reset();
+        m_runtime.reset();
+        m_runtime = std::make_unique<platform::Runtime>();
+        m_runtime->SetRegistry(m_registry);
+        m_runtime->SetAssetsRoot(m_dir + "/assets");
+        m_runtime->SetScreenSize(screen);
+        m_scene = file.substr(0, file.find('.'));
+        m_runtime->SetBuildList({{m_scene, file}});
+        ASSERT_TRUE(m_runtime->LoadSceneNow(m_scene));
+        m_events = std::make_unique<platform::EventSystem>(*m_runtime);
+        m_runtime->SetInputStage(m_events.get());
+        Controller()->m_makeControllers = [](IGameController& gc, platform::RectTransform*) {
+            ComponentControllers out;
+            out.push_back(std::make_unique<TestCollisionMechanic>(gc));
+            return out;
+        };
+        Frames(1);
+        Sounds();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) m_runtime->Step(kFrame);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+    PtdGameController* Controller() const {
+        return m_runtime->ActiveScene()->Find("PtdController")->GetComponent<PtdGameController>();
+    }
+    PtdObject* Object(const std::string& id) const { return Controller()->GetObjectById(id); }
+    template <class T>
+    T* Comp(const std::string& id) const {
+        PtdObject* o = Object(id);
+        return o ? o->gameObject()->GetComponent<T>() : nullptr;
+    }
+    platform::RectTransform* Rt(const std::string& id) const { return Object(id)->RootTransform(); }
+    // The screen point at the centre of an object's rectangle.
+    Vector2 Centre(platform::GameObject* g) const {
+        Vector2 c[4];
+        g->transform()->GetWorldCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    Vector2 Centre(const std::string& id) const { return Centre(Object(id)->gameObject()); }
+
+    void Down(Vector2 p) { m_events->Process({0, platform::PointerAction::Down, p}); }
+    void Move(Vector2 p) { m_events->Process({0, platform::PointerAction::Move, p}); }
+    void Up(Vector2 p) { m_events->Process({0, platform::PointerAction::Up, p}); }
+    // Down at `from`, `steps` moves a frame apart to `from + by`, up there.
+    void Drag(Vector2 from, Vector2 by, int steps = 4, const std::function<void()>& beforeUp = {}) {
+        Down(from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frames(1);
+        }
+        if (beforeUp) beforeUp();
+        Up(from + by);
+        Frames(1);
+    }
+    void Tap(Vector2 p) {
+        Down(p);
+        Frames(1);
+        Up(p);
+        Frames(1);
+    }
+
+    // Event ids the Ear heard since the last call, in order.
+    Strings Heard() {
+        Strings out;
+        for (const auto& line : JournalOf("Heard:ear:")) {
+            auto a = line.find(':', 10);
+            out.push_back(line.substr(10, a - 10));
+        }
+        Journal().erase(std::remove_if(Journal().begin(), Journal().end(),
+                                       [](const std::string& l) { return l.rfind("Heard:", 0) == 0; }),
+                        Journal().end());
+        return out;
+    }
+    Strings Sounds() {
+        Strings out = std::move(m_audio.started);
+        m_audio.started.clear();
+        return out;
+    }
+    void Send(const std::string& eventId) {
+        Comp<PtdTestRecorder>("Ear")->BroadcastEvent(BaseSenderEv("ear", eventId));
+    }
+
+    pftest::TempDir m_temp{"pf-ptdtouch"};
+    std::string m_dir;
+    std::string m_scene;
+    platform::TypeRegistry m_registry;
+    pftest::RecordingAudio m_audio;
+    std::unique_ptr<platform::Runtime> m_runtime;
+    std::unique_ptr<platform::EventSystem> m_events;
+};
+
+}  // namespace ptdtest
