@@ -14,7 +14,7 @@ void PtdSplash::InitParticle(PtdParticleController* controller, platform::RectTr
 void PtdSplash::ResetParticle() {
     platform::RectTransform* rt = m_rectTransform.get();
     if (!rt) return;
-    RTE::SetPos(rt, {0, 0});
+    RTE::SetPos(rt, platform::Vector2{0, 0});
     m_speedX = static_cast<float>(RandomInt(0, 180) * RandomSign());
     m_speedY = static_cast<float>(RandomInt(220, 400));
     m_gravity = static_cast<float>(RandomInt(10, 20));
