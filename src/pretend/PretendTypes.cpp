@@ -29,6 +29,13 @@
 #include "pretend/PtdStickable.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/PtdTappable.h"
+// logic
+#include "pretend/PtdArrayable.h"
+#include "pretend/PtdRecordNumber.h"
+#include "pretend/PtdRecordString.h"
+#include "pretend/PtdSelection.h"
+#include "pretend/PtdTrackNumber.h"
+#include "pretend/PtdTrackString.h"
 
 namespace Quorvin::Pretend {
 
@@ -65,6 +72,13 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdDust>();
     registry.Add<PtdSplash>();
     registry.Add<PtdSpread>();
+    // Logic: selections, picture tables, records and trackers.
+    registry.Add<PtdSelection>();
+    registry.Add<PtdArrayable>();
+    registry.Add<PtdRecordNumber>();
+    registry.Add<PtdRecordString>();
+    registry.Add<PtdTrackNumber>();
+    registry.Add<PtdTrackString>();
 }
 
 }  // namespace Quorvin::Pretend
