@@ -37,6 +37,21 @@
 #include "pretend/PtdStickable.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/PtdTappable.h"
+// logic
+#include "pretend/PtdActivator.h"
+#include "pretend/PtdArrayable.h"
+#include "pretend/PtdCounter.h"
+#include "pretend/PtdPuzzleable.h"
+#include "pretend/PtdRandomNumber.h"
+#include "pretend/PtdSequential.h"
+#include "pretend/PtdSelectionWithContainer.h"
+#include "pretend/PtdTextable.h"
+#include "pretend/PtdToggleActive.h"
+#include "pretend/PtdRecordNumber.h"
+#include "pretend/PtdRecordString.h"
+#include "pretend/PtdSelection.h"
+#include "pretend/PtdTrackNumber.h"
+#include "pretend/PtdTrackString.h"
 
 namespace Quorvin::Pretend {
 
@@ -82,6 +97,21 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdShowRateGame>();
     registry.Add<PtdRateGameCounter>();
     registry.Add<UrlButton>();
+    // Logic: selections, picture tables, records and trackers.
+    registry.Add<PtdActivator>();
+    registry.Add<PtdToggleActive>();
+    registry.Add<PtdTextable>();
+    registry.Add<PtdCounter>();
+    registry.Add<PtdSequential>();
+    registry.Add<PtdSelection>();
+    registry.Add<PtdSelectionWithContainer>();
+    registry.Add<PtdRandomNumber>();
+    registry.Add<PtdPuzzleable>();
+    registry.Add<PtdArrayable>();
+    registry.Add<PtdRecordNumber>();
+    registry.Add<PtdRecordString>();
+    registry.Add<PtdTrackNumber>();
+    registry.Add<PtdTrackString>();
 }
 
 }  // namespace Quorvin::Pretend
