@@ -8,7 +8,8 @@ from the canvas pixels: the menu appears (the privacy prompt dims it, a tap
 accepts it); a tap on Play, on "Animals", on the fish and on a region fills
 it red; a two-finger pinch zooms the picture; Home shows the red in the
 fish's thumbnail; after a reload (the data folder comes back from IndexedDB)
-the prompt stays away and the thumbnail is still red. Prints the time to the
+the prompt stays away and the thumbnail is still red. The menu music plays
+after the first touch. Prints the time to the
 first frame and exits 1 on the first failed check.
 """
 import functools
@@ -94,6 +95,9 @@ def main():
         b.tap(*ACCEPT)
         wait_frames(b, 0.8)
         check(Shot(b).brightness(20, 20) == clear, "a tap accepts the prompt")
+        playing = b.wait_for("Module.pfAudio.ctx && Module.pfAudio.ctx.state === 'running' && "
+                             "Object.values(Module.pfAudio.voices).some(function (v) { return v.node; })", 5)
+        check(bool(playing), "after the first touch the menu music plays through Web Audio")
 
         b.tap(*PLAY)
         wait_frames(b, 0.8)

@@ -14,8 +14,8 @@
 #include "platform/Runtime.h"
 #include "platform/software/FontSource.h"
 #include "platform/software/FreeTypeFontEngine.h"
-#include "platform/software/SimulatedAudio.h"
 #include "platform/software/SoftwareRenderer.h"
+#include "platform/web/WebAudioDevice.h"
 
 // clang-format off
 EM_JS(void, pf_web_present, (const unsigned char* rgba, int w, int h), {
@@ -102,7 +102,7 @@ bool WebLinkOpener::Open(const std::string& url) {
 WebBackend::WebBackend()
     : m_renderer(std::make_unique<SoftwareRenderer>(540, 960)),
       m_fonts(std::make_unique<FreeTypeFontEngine>()),
-      m_audio(std::make_unique<SimulatedAudio>()) {}
+      m_audio(std::make_unique<WebAudioDevice>()) {}
 
 WebBackend::~WebBackend() {
     if (g_backend == this) g_backend = nullptr;
