@@ -51,6 +51,9 @@ public:
     void Attach(Runtime* runtime) { m_runtime = runtime; }
     // The page was hidden or shown: the pause notice, and the data folder goes to IndexedDB.
     void Hidden(bool hidden);
+    // The page is about to go (beforeunload): a pause and resume, so every state
+    // file is saved while the page still runs its tasks, and the data is synced.
+    void SaveNow();
     // The page is being left: the run ends (every state file saved) and the data is synced.
     void Leave();
     bool Left() const { return m_leaving; }
