@@ -93,7 +93,7 @@ private:
         mi->name = std::move(name);
         mi->arg = kind;
         mi->invoke = [f](Component* c, const CallArg& a) {
-            if (auto* t = dynamic_cast<T*>(c)) f(t, a);
+            if (auto* self = dynamic_cast<T*>(c)) f(self, a);
         };
         t.methods.push_back(std::move(mi));
         return *this;

@@ -20,7 +20,7 @@ void PtdSplash::ResetParticle() {
     m_gravity = static_cast<float>(RandomInt(10, 20));
     const float scale = static_cast<float>(RandomInt(90, 100)) / 100.0f;
     RTE::SetScale(rt, {scale, scale});
-    RTE::SetRotation(rt, static_cast<float>(RandomInt(0, 360)));
+    SetRotation(static_cast<float>(RandomInt(0, 360)));
     SetAlpha(0);
 }
 

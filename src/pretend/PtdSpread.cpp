@@ -21,7 +21,7 @@ void PtdSpread::ResetParticle() {
     m_speedY = static_cast<float>(RandomInt(20, 400) * RandomSign());
     const float scale = static_cast<float>(RandomInt(20, 100)) / 100.0f;
     RTE::SetScale(rt, {scale, scale});
-    RTE::SetRotation(rt, static_cast<float>(RandomInt(0, 360)));
+    SetRotation(static_cast<float>(RandomInt(0, 360)));
     SetAlpha(0);
 }
 
