@@ -62,22 +62,32 @@ def nav(event, scene):
     return {"type": "PtdNavigatorScene", "m_navSceneEvs": [{"m_type": 0, "m_eventId": event, "m_sceneId": scene}]}
 
 
-def background(i, sprite):
-    others = {"m_type": 1, "m_senderId": "bgbutton", "m_eventId": "bg_", "m_compareEvType": 2,
-              "m_tween": {"m_tweenId": "tw_hide"}}
+def backgrounds_picture():
+    """One image showing the chosen background: the choice is an arrayable's
+    value, kept in the temporary record "selectedbg" (cleared by the level
+    select) and sent again by a tracker when the scene starts."""
+    any_sender = {"m_senderId": "", "m_compareSenderType": 1}
     return {
-        "id": f"bg{i}", "name": f"Bg{i}", "rect": stretch(),
+        "id": "bg", "name": "Background", "rect": stretch(),
         "components": [
             {"type": "PtdObject", "m_isSaveable": False},
-            {"type": "Image", "sprite": f"sprite:{sprite}", "raycastTarget": False,
-             "color": "#FFFFFF" if i == 0 else "#FFFFFF00"},
-            fade("tw_show", [(1, 0.2)]),
-            fade("tw_hide", [(0, 0.2)]),
-            {"type": "PtdAudioVisual", "m_audioVisualEvs": [
-                {"m_type": 1, "m_senderId": "bgbutton", "m_eventId": f"bg_{i}", "m_tween": {"m_tweenId": "tw_show"}},
-                others]},
+            {"type": "Image", "sprite": f"sprite:{BACKGROUNDS[0]}", "raycastTarget": False},
+            {"type": "PtdArrayable", "m_target": "@bg/Image", "m_defaultKeyId": "bg", "m_defaultValueId": "bg_0",
+             "m_valueEvs": [dict({"m_type": 1, "m_eventId": "bg_", "m_compareEvType": 2}, **any_sender)],
+             "m_keyData": [{"m_id": "bg", "m_valueData": [{"m_id": f"bg_{i}", "m_sprite": f"sprite:{b}"}
+                                                         for i, b in enumerate(BACKGROUNDS)]}]},
+            {"type": "PtdRecordString", "m_recordEvs": [
+                {"m_type": 1, "m_eventId": "bg_", "m_compareEvType": 2, "m_senderId": "bgbutton",
+                 "m_recordIds": ["selectedbg"], "m_isTemporary": True}]},
         ],
     }
+
+
+def background_memory():
+    # Its own object, so that the background hears the choice as any other event.
+    return {"name": "BackgroundMemory", "components": [
+        {"type": "PtdObject", "m_isSaveable": False},
+        {"type": "PtdTrackString", "m_trackEvs": [{"m_recordId": "selectedbg", "m_isTemporary": True}]}]}
 
 
 def sticker(i, name):
@@ -187,7 +197,7 @@ def scene():
         button("home", "Home", "btn_home", [120, -100], [110, 400], "tap_home", [nav("tap_home", "LevelSelect")]),
         button("tocoloring", "ToColoring", "btn_look_pencil", [290, -100], [110, 230], "tap_coloring",
                [nav("tap_coloring", "Game")]),
-        button("bgbutton", "Background", "btn_background", [-270, -100], [110, -230], "bg_1", []),
+        button("bgbutton", "BackgroundButton", "btn_background", [-270, -100], [110, -230], "bg_1", []),
         button("camera", "Camera", "btn_camera", [-100, -100], [110, -400], "snap", [
             {"type": "PtdScreenCapture", "m_captureEvs": [{"m_type": 0, "m_eventId": "snap"}],
              "m_fileName": "coloring_"},
@@ -200,7 +210,7 @@ def scene():
     backgrounds = {
         "name": "Backgrounds",
         "components": [layout(place([0.5, 0.5], [0, 0], [1080, 1920], fit=2))],
-        "children": [background(i, s) for i, s in enumerate(BACKGROUNDS)],
+        "children": [backgrounds_picture(), background_memory()],
     }
     main = {
         "id": "main", "name": "Main", "rect": stretch(),

@@ -61,7 +61,7 @@ std::string Shot(const std::string& dir, const std::string& name) {
     return R"({"screenshot": ")" + dir + "/" + name + R"(.png"})";
 }
 
-// Layout of the scene at 540x960: the picture square spans x 10-530, y 197-715;
+// Layout of the scene at 540x960 (the first picture of the level select is at (135, 330)): the picture square spans x 10-530, y 197-715;
 // the tray's first slots are at (60, 885) and (157, 885); the buttons are on the top row.
 constexpr const char* kToSticker = R"({"tap": [145, 50]})";
 constexpr const char* kToColoring = R"({"tap": [145, 50]})";
@@ -105,10 +105,16 @@ TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
     const std::string data = NewDataDir(dir);
     auto r = RunScene(dir, "Sticker",
                  "[{\"wait\": 0.3}, " + Shot(dir, "a") + R"(, {"tap": [405, 50]}, {"wait": 0.5}, )" + Shot(dir, "b") +
-                     R"(, {"tap": [490, 50]}, )" + Shot(dir, "c") + R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}])");
+                     R"(, {"tap": [490, 50]}, )" + Shot(dir, "c") + R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}, )" +
+                     // Colouring and back keeps the choice; the level select clears it.
+                     kToColoring + R"(, {"wait": 0.5}, )" + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "d") +
+                     R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [135, 330]}, {"wait": 0.5}, )" + kToSticker +
+                     R"(, {"wait": 0.5}, )" + Shot(dir, "e") + "]");
     ASSERT_EQ(r.status, 0) << r.output;
     Texture2D a = LoadPng(dir + "/a.png"), b = LoadPng(dir + "/b.png");
     EXPECT_GT(Changed(a, b, 0, 100, 540, 190), 5000) << "another background behind the picture";
+    EXPECT_LT(Changed(b, LoadPng(dir + "/d.png"), 0, 100, 540, 190), 500) << "kept while colouring";
+    EXPECT_LT(Changed(a, LoadPng(dir + "/e.png"), 0, 100, 540, 190), 1000) << "cleared by the level select";
 
     std::vector<std::string> files = platform::Files::ListFiles(data + "/captures");
     ASSERT_EQ(files.size(), 2u) << r.output;
