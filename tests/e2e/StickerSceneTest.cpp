@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -130,6 +131,62 @@ TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
     ASSERT_EQ(photo.width(), frame.width());
     ASSERT_EQ(photo.height(), frame.height());
     EXPECT_EQ(Changed(photo, frame, 0, 0, 540, 960), 0);
+}
+
+// The app's assets with a review link in the rate prompt's template.
+std::string AssetsWithReviewLink(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const fs::path real = PF_ASSETS_DIR, copy = dir + "/assets";
+    fs::create_directories(copy / "templates" / "Systems");
+    for (const char* sub : {"resources", "scenes"}) fs::create_directory_symlink(real / sub, copy / sub);
+    for (const char* sub : {"Coloring", "LevelSelect"})
+        fs::create_directory_symlink(real / "templates" / sub, copy / "templates" / sub);
+    for (const auto& entry : fs::directory_iterator(real / "templates" / "Systems")) {
+        const fs::path target = copy / "templates" / "Systems" / entry.path().filename();
+        if (entry.path().filename() != "RateGameManager.json") {
+            fs::create_symlink(entry.path(), target);
+            continue;
+        }
+        std::string text = platform::Files::ReadAllText(entry.path().string()).value_or("");
+        const std::string empty = R"("m_rateGameUrlAndroid": "")";
+        const auto at = text.find(empty);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, empty.size(), R"("m_rateGameUrlAndroid": "https://example.org/review")");
+        EXPECT_TRUE(platform::Files::WriteAllText(target.string(), text));
+    }
+    return copy.string();
+}
+
+// Five different pictures played since the last prompt: the threshold.
+void FivePicturesPlayed(const std::string& data) {
+    EXPECT_TRUE(platform::Files::WriteAllText(
+        data + "/coloring.txt", R"({"Ver":1,"Bgm":1.0,"Sfx":1.0,"IsFirstTime":[],"SelectedLevels":["1","2","3","4","5"]})"));
+}
+
+// The prompt dims the screen behind its card: the cream background by the tray turns grey.
+bool Dimmed(const Texture2D& shot) { return PixelFromTop(shot, 15, 760).r < 200; }
+
+TEST(StickerScene, TheRatePromptShowsOnEnteringAtTheThresholdAndNeverAgainOnceAnswered) {
+    const std::string dir = TempDir("stickerrate");
+    const std::string data = NewDataDir(dir), assets = AssetsWithReviewLink(dir);
+    FivePicturesPlayed(data);
+    auto run = [&](const std::string& script) {
+        std::ofstream(dir + "/script.json") << script;
+        return RunApp({"--headless", "--assets", assets, "--size", "540x960", "--scene", "Game", "--data-dir", data,
+                       "--script", dir + "/script.json"},
+                      dir);
+    };
+    // Enter, see the prompt, answer "No, thanks".
+    auto r = run(std::string("[{\"wait\": 0.3}, ") + kToSticker + R"(, {"wait": 0.8}, )" + Shot(dir, "a") +
+                 R"(, {"tap": [355, 555]}, {"wait": 0.8}, )" + Shot(dir, "b") + "]");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Dimmed(LoadPng(dir + "/a.png"))) << "the rate prompt is shown";
+    EXPECT_FALSE(Dimmed(LoadPng(dir + "/b.png"))) << "and gone once answered";
+    // The threshold reached again in a later launch: answered, so never again.
+    FivePicturesPlayed(data);
+    r = run(std::string("[{\"wait\": 0.3}, ") + kToSticker + R"(, {"wait": 0.8}, )" + Shot(dir, "c") + "]");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(Dimmed(LoadPng(dir + "/c.png")));
 }
 
 }  // namespace
