@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libspng-dev libpng-dev zlib1g-dev libdeflate-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev fonts-sil-andika
   libcurl4-openssl-dev libjpeg62-turbo-dev libcpp-httplib-dev
-  xdg-utils python3
+  xdg-utils python3 clang-format
 )
 if [[ "${1:-}" == "--content" ]]; then
   packages+=(librsvg2-bin)

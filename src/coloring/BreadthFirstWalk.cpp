@@ -86,19 +86,24 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
                 tail = n;
             }
         }
-        const std::uint32_t at = buf[head++];
-        if (at < inLo || at >= inHi) [[unlikely]] {
-            const int r = state.RowOf(at);
-            if (r == lo) state.Classify(--lo);
-            if (r == hi) state.Classify(++hi);
-            inLo = static_cast<std::uint32_t>(lo + 1) * stride;
-            inHi = static_cast<std::uint32_t>(hi) * stride;
-        }
-        map[at] = *code++;
-        take(at + 1);  // right, left, up, down
-        take(at - 1);
-        take(at + stride);
-        take(at - stride);
+        // A round: the pixels queued by now, no more than the batch has
+        // codes left for, walked without a check between them.
+        const std::uint8_t* const roundEnd = code + std::min<std::size_t>(tail - head, static_cast<std::size_t>(codes + kBatch - code));
+        do {
+            const std::uint32_t at = buf[head++];
+            if (at < inLo || at >= inHi) [[unlikely]] {
+                const int r = state.RowOf(at);
+                if (r == lo) state.Classify(--lo);
+                if (r == hi) state.Classify(++hi);
+                inLo = static_cast<std::uint32_t>(lo + 1) * stride;
+                inHi = static_cast<std::uint32_t>(hi) * stride;
+            }
+            map[at] = *code++;
+            take(at + 1);  // right, left, up, down
+            take(at - 1);
+            take(at + stride);
+            take(at - stride);
+        } while (code != roundEnd);
     }
     if (guard) platform::Log::Error("fill stopped: its queue outgrew the texture");
     state.WritePixels<Bpp>(tex, lo, hi, palette, changed);

@@ -25,6 +25,11 @@
 #include "coloring/GroupTitle.h"
 #include "coloring/GroupTitleController.h"
 #include "coloring/ScrollController.h"
+#include "coloring/Confetti.h"
+#include "coloring/ConfettiController.h"
+#include "coloring/PtdDoneLevelCheck.h"
+#include "coloring/PtdRecordLevelSelect.h"
+#include "coloring/PtdTextureReader.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -89,6 +94,12 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
         .Method<GroupConfPopUp>("SetActive", &GroupConfPopUp::SetActive)
         .Method<GroupConfPopUp>("ToMenu", &GroupConfPopUp::ToMenu);
     r.Add<ScrollController>();
+    // The play scene's own pretend components.
+    r.Add<ConfettiController>();
+    r.Add<Confetti>();
+    r.Add<PtdDoneLevelCheck>();
+    r.Add<PtdRecordLevelSelect>();
+    r.Add<PtdTextureReader>();
 }
 
 void RegisterGameTypes(platform::TypeRegistry& r) {

@@ -33,39 +33,34 @@ Rolls::Rolls(platform::Random& rng) {
 }
 
 void Rolls::Next16(std::uint32_t q[16]) {
-    for (int i = 0; i < 4; ++i) {
-        std::uint64_t out[2];
+    for (int step = 0; step < 2; ++step) {
         for (int g = 0; g < 2; ++g) {
             std::uint64_t s1 = m_state[g];
             const std::uint64_t s0 = m_state[2 + g];
-            out[g] = s0 + s1;
+            const std::uint64_t out = s0 + s1;
             m_state[g] = s0;
             s1 ^= s1 << 23;
             m_state[2 + g] = s1 ^ s0 ^ (s1 >> 18) ^ (s0 >> 5);
+            for (int i = 0; i < 4; ++i)
+                q[step * 8 + g * 4 + i] = static_cast<std::uint32_t>((((out >> (16 * i)) & 0xFFFFu) * 396) >> 16);
         }
-        q[i * 4 + 0] = static_cast<std::uint32_t>(((out[0] & 0xFFFFFFFFu) * 396) >> 32);
-        q[i * 4 + 1] = static_cast<std::uint32_t>(((out[0] >> 32) * 396) >> 32);
-        q[i * 4 + 2] = static_cast<std::uint32_t>(((out[1] & 0xFFFFFFFFu) * 396) >> 32);
-        q[i * 4 + 3] = static_cast<std::uint32_t>(((out[1] >> 32) * 396) >> 32);
     }
 }
 
 #if defined(__SSE2__)
-void Rolls::Next16Sse2(void* q4) {
-    __m128i* q = static_cast<__m128i*>(q4);
+void Rolls::Next16Sse2(void* q2) {
+    __m128i* q = static_cast<__m128i*>(q2);
     __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_state[0]));  // s[0] of streams 0, 1
     __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_state[2]));  // s[1] of streams 0, 1
-    const __m128i k396 = _mm_set1_epi32(396);
-    for (int i = 0; i < 4; ++i) {
+    const __m128i k396 = _mm_set1_epi16(396);
+    for (int i = 0; i < 2; ++i) {
         __m128i s1 = a;
         const __m128i s0 = b;
         const __m128i out = _mm_add_epi64(s0, s1);
         a = s0;
         s1 = _mm_xor_si128(s1, _mm_slli_epi64(s1, 23));
         b = _mm_xor_si128(_mm_xor_si128(s1, s0), _mm_xor_si128(_mm_srli_epi64(s1, 18), _mm_srli_epi64(s0, 5)));
-        const __m128i even = _mm_srli_epi64(_mm_mul_epu32(out, k396), 32);                       // u0, u2
-        const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(out, 32), k396), 32);    // u1, u3
-        q[i] = _mm_or_si128(even, _mm_slli_epi64(odd, 32));
+        q[i] = _mm_mulhi_epu16(out, k396);  // (u * 396) >> 16 in each 16-bit lane
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_state[0]), a);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_state[2]), b);
@@ -78,14 +73,13 @@ void PencilLook::Next(std::uint8_t* out, int n) {
     for (int at = 0; at < n; at += Rolls::kBatch) {
 #if defined(__SSE2__)
         if (!portable) {
-            __m128i q[4];
+            __m128i q[2];
             rolls.Next16Sse2(q);
-            const __m128i q355 = _mm_set1_epi32(355), three = _mm_set1_epi32(3), two = _mm_set1_epi32(2);
-            __m128i fresh[4];  // Code(k) where a new alpha comes, else 0
-            for (int i = 0; i < 4; ++i)
-                fresh[i] = _mm_and_si128(_mm_cmpgt_epi32(q[i], q355),
-                                         _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(q[i], three), 1), _mm_add_epi32(two, two)));
-            __m128i v = _mm_packus_epi16(_mm_packs_epi32(fresh[0], fresh[1]), _mm_packs_epi32(fresh[2], fresh[3]));
+            const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), four = _mm_set1_epi16(4);
+            __m128i fresh[2];  // Code(k) = 2 + 2k where a new alpha comes, else 0
+            for (int i = 0; i < 2; ++i)
+                fresh[i] = _mm_and_si128(_mm_cmpgt_epi16(q[i], q355), _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), four));
+            __m128i v = _mm_packus_epi16(fresh[0], fresh[1]);
             // Carry each new alpha forward over the bytes after it: four doubling steps.
             const __m128i zero = _mm_setzero_si128();
             __m128i shifted = _mm_slli_si128(v, 1);
@@ -115,15 +109,14 @@ void GlitterLook::Next(std::uint8_t* out, int n) {
     for (int at = 0; at < n; at += Rolls::kBatch) {
 #if defined(__SSE2__)
         if (!portable) {
-            __m128i q[4];
+            __m128i q[2];
             rolls.Next16Sse2(q);
-            const __m128i q355 = _mm_set1_epi32(355), three = _mm_set1_epi32(3), two = _mm_set1_epi32(2);
-            __m128i code[4];  // Code(0) = 2, or Code(k) = 2 + 2k
-            for (int i = 0; i < 4; ++i)
-                code[i] = _mm_add_epi32(two, _mm_and_si128(_mm_cmpgt_epi32(q[i], q355),
-                                                           _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(q[i], three), 1), two)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
-                             _mm_packus_epi16(_mm_packs_epi32(code[0], code[1]), _mm_packs_epi32(code[2], code[3])));
+            const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), two = _mm_set1_epi16(2);
+            __m128i code[2];  // Code(0) = 2, or Code(k) = 2 + 2k
+            for (int i = 0; i < 2; ++i)
+                code[i] = _mm_add_epi16(two, _mm_and_si128(_mm_cmpgt_epi16(q[i], q355),
+                                                           _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), two)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(code[0], code[1]));
             continue;
         }
 #endif

@@ -21,18 +21,20 @@ struct Palette {
 constexpr std::uint8_t Code(int paletteIndex) { return static_cast<std::uint8_t>((paletteIndex + 1) * 2); }
 
 // The textured looks need, per pixel, a roll r in 1 .. 99 and, when r is
-// above 89, an alpha step k in 1 .. 4. Both come from one uniform integer q
-// in [0, 396): r = q / 4 + 1 and k = q % 4 + 1, which gives every (r, k) the
-// same odds as two separate draws. q is (u * 396) >> 32 for a uniform 32-bit
-// u, whose odds are off by less than one part in 10^7.
+// above 89, an alpha step k in 1 .. 4. Both come from one integer q in
+// [0, 396): r = q / 4 + 1 and k = q % 4 + 1, which gives every (r, k) the
+// same odds as two separate draws. q is (u * 396) >> 16 for a uniform 16-bit
+// u: each q has odds within 0.3% of 1/396, and a roll above 89 comes with
+// odds 6619/65536, within one part in 10^4 of 10/99.
 //
 // The rolls come in batches of 16 from two xorshift128+ streams side by side
-// (each step gives u0, u1 from the low and high half of stream 0's output,
-// u2, u3 from stream 1's), seeded through SplitMix64 from the fill's own new
-// generator (MathExtensions). Rolling from the platform generator directly
-// costs about 3 ns a pixel, through a call with its state in memory: a third
-// of the whole walk. Four rolls at a time in SSE2 registers cost well under
-// half a nanosecond; the plain C++ computes the same rolls on every target.
+// (each step gives u0 .. u3 from the four 16-bit quarters of stream 0's
+// output, low first, then u4 .. u7 from stream 1's), seeded through
+// SplitMix64 from the fill's own new generator (MathExtensions). Rolling
+// from the platform generator directly costs about 3 ns a pixel, through a
+// call with its state in memory: a third of the whole walk. Eight rolls at a
+// time in SSE2 registers cost a small fraction of that; the plain C++
+// computes the same rolls on every target.
 class Rolls {
 public:
     static constexpr int kBatch = 16;
@@ -44,8 +46,8 @@ public:
     // The next 16 rolls q, in plain C++.
     void Next16(std::uint32_t q[16]);
 #if defined(__SSE2__)
-    // The same 16 rolls as 32-bit lanes of four vectors.
-    void Next16Sse2(void* q4);  // __m128i[4]
+    // The same 16 rolls as 16-bit lanes of two vectors.
+    void Next16Sse2(void* q2);  // __m128i[2]
 #endif
 
 private:

@@ -1,8 +1,11 @@
 #include "platform/TypeRegistry.h"
 
+#include "platform/GameObject.h"
 #include "platform/Runtime.h"
 
 namespace platform {
+
+GameObject* AsGameObject(Object* o) { return dynamic_cast<GameObject*>(o); }
 
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;

@@ -17,6 +17,9 @@ namespace platform {
 
 class GameObject;
 
+// The object as a GameObject, or null (defined where GameObject is complete).
+GameObject* AsGameObject(Object* o);
+
 class TypeRegistry {
 public:
     struct TypeInfo {
@@ -70,7 +73,7 @@ public:
     TypeRegistry& Method(std::string name, void (T::*m)(GameObject*)) {
         return AddMethod<T>(std::move(name), ArgKind::Object, [m](T* t, const CallArg& a) {
             Object* o = std::get<Ref<Object>>(a).get();
-            (t->*m)(dynamic_cast<GameObject*>(o));
+            (t->*m)(AsGameObject(o));
         });
     }
 
@@ -90,7 +93,7 @@ private:
         mi->name = std::move(name);
         mi->arg = kind;
         mi->invoke = [f](Component* c, const CallArg& a) {
-            if (auto* t = dynamic_cast<T*>(c)) f(t, a);
+            if (auto* self = dynamic_cast<T*>(c)) f(self, a);
         };
         t.methods.push_back(std::move(mi));
         return *this;

@@ -3,7 +3,10 @@
 // test order. Checked once a frame at the areas' current positions.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "platform/Math.h"
 
 #include "platform/Object.h"
 #include "pretend/ICollider.h"
@@ -34,6 +37,9 @@ private:
     std::vector<platform::Ref<ICollider>> m_checkedColliders;  // candidates, in test order
     std::vector<platform::Ref<ICollider>> m_targets;           // the dropped object's active colliders
     platform::Ref<PtdObject> m_owner;
+    // Scratch space of the checks, kept to spare allocations every frame.
+    mutable std::vector<std::optional<platform::Rect>> m_targetRects;
+    mutable std::vector<std::optional<platform::Rect>> m_candidateRects;
 };
 
 }  // namespace Quorvin::Pretend

@@ -2,6 +2,14 @@
 
 #include "platform/TypeRegistry.h"
 #include "pretend/PtdAttachable.h"
+#include "pretend/PtdAudio.h"
+#include "pretend/PtdAudioVisual.h"
+#include "pretend/PtdNavigatorScene.h"
+#include "pretend/PtdRateGameCounter.h"
+#include "pretend/PtdScreenCapture.h"
+#include "pretend/PtdShowRateGame.h"
+#include "pretend/PtdVisual.h"
+#include "pretend/UrlButton.h"
 #include "pretend/PtdCanvas.h"
 #include "pretend/PtdCollider.h"
 #include "pretend/PtdConfetti.h"
@@ -80,7 +88,7 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdDust>();
     registry.Add<PtdSplash>();
     registry.Add<PtdSpread>();
-    // Logic: selections, picture tables, records and trackers.
+    // Logic: reactors, counters, sequences, selections, picture tables, records and trackers.
     registry.Add<PtdActivator>();
     registry.Add<PtdToggleActive>();
     registry.Add<PtdTextable>();
@@ -95,6 +103,15 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdRecordString>();
     registry.Add<PtdTrackNumber>();
     registry.Add<PtdTrackString>();
+    // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.
+    registry.Add<PtdAudio>();
+    registry.Add<PtdVisual>();
+    registry.Add<PtdAudioVisual>();
+    registry.Add<PtdNavigatorScene>();
+    registry.Add<PtdScreenCapture>();
+    registry.Add<PtdShowRateGame>();
+    registry.Add<PtdRateGameCounter>();
+    registry.Add<UrlButton>();
 }
 
 }  // namespace Quorvin::Pretend

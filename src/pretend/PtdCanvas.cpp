@@ -26,6 +26,13 @@ void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController
     for (int i = 1; i < m_maxCapacity; ++i) CreateRenderer(nullptr);
 }
 
+void PtdCanvas::Reinit() {
+    PtdComponentBase::Reinit();
+    for (const auto& r : m_renderers)
+        if (platform::Image* dot = r.get()) dot->gameObject()->SetActive(false);
+    m_curIdx = 0;
+}
+
 void PtdCanvas::CreateRenderer(platform::Image* img) {
     platform::Image* tmpl = m_reference.get();
     platform::RectTransform* area = m_canvasArea.get();

@@ -35,6 +35,8 @@ public:
     // Makes the dots (once). Without a template, a surface or a capacity of
     // at least 1 there are none and nothing is drawn (logged).
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // A clean surface: every dot hidden, the next one the first.
+    void Reinit() override;
 
     // Places the next dot at world position `pos` in `color`.
     void Draw(platform::Vector2 pos, platform::Color color);

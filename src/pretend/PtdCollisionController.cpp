@@ -4,6 +4,7 @@
 
 #include "core/RectExt.h"
 #include "core/RectTransformExtensions.h"
+#include "pretend/PtdRects.h"
 #include "core/StringExt.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
@@ -28,18 +29,18 @@ std::vector<platform::Ref<ICollider>> PtdCollisionController::PickCandidates(
         PtdObject* targetOwner = target ? target->Owner() : nullptr;
         platform::RectTransform* targetRt = targetOwner ? targetOwner->RootTransform() : nullptr;
         if (!targetRt) continue;
-        const platform::Rect targetRect = RTE::RectAgainstRoot(targetRt);
+        const platform::Rect targetRect = PtdRects::AgainstRoot(targetRt);
         for (const auto& cRef : m_colliders) {
             ICollider* candidate = cRef.get();
             PtdObject* owner = candidate ? candidate->Owner() : nullptr;
-            if (!CollisionTask::IsPresent(owner)) continue;
-            if (StringExt::IsEqual(owner->ObjectId(), targetOwner->ObjectId())) continue;  // not with itself
-            platform::RectTransform* rt = owner->RootTransform();
+            platform::RectTransform* rt = owner ? owner->RootTransform() : nullptr;
             if (!rt) continue;
-            platform::Rect rect = RTE::RectAgainstRoot(rt);
+            platform::Rect rect = PtdRects::AgainstRoot(rt);
             const platform::Vector2 truePos{rect.x, rect.y};
             rect.y = targetRect.y;  // only the horizontal overlap counts here
             if (!RectExt::Intersects(targetRect, rect)) continue;
+            if (owner == targetOwner || StringExt::IsEqual(owner->ObjectId(), targetOwner->ObjectId())) continue;
+            if (!CollisionTask::IsPresent(owner)) continue;  // hidden or destroyed
             if (platform::Vector2::Distance(truePos, {targetRect.x, targetRect.y}) < kNearDistance)
                 front.emplace_back(candidate);
             else

@@ -20,7 +20,7 @@ void PtdConfetti::ResetParticle() {
     RTE::SetPos(rt, {x, y});
     m_speedY = static_cast<float>(RandomInt(70, 400));
     m_speedR = static_cast<float>(RandomInt(100, 200) * RandomSign());
-    RTE::SetRotation(rt, 0.0f);
+    SetRotation(0.0f);
     SetXTargetAndSpeed();
 }
 
@@ -49,7 +49,7 @@ void PtdConfetti::UpdateMove(float dt) {
     platform::RectTransform* rt = m_rectTransform.get();
     if (!rt) return;
     RTE::AddPosY(rt, -m_speedY * dt);
-    RTE::SetRotation(rt, RTE::Rotation(rt) + m_speedR * dt);
+    SetRotation(Rotation() + m_speedR * dt);
     const float s = m_speedX * dt;
     const float x = RTE::X(rt);
     if ((s <= 0 && m_targetX > x + s) || (s > 0 && m_targetX < x + s)) {

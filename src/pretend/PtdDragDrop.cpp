@@ -33,14 +33,10 @@ void PtdDragDrop::CheckDrop() {
     if (OverlapsOnRoot(rt, m_dropTarget.get())) {
         if (m_hasSuccessDropEv) BroadcastEvent(m_successDropEv);
         if (!m_snapBackOnSuccess) return;
-        SnapBack();
+        SnapBack();  // the logical parent stays as it is
         return;
     }
     if (PtdObject* parent = m_originParent.get()) owner->SetParent(parent);
-    // Back under the scene parent it had at the start, whatever the logical
-    // parent's own object is: the origin position is in that parent's units.
-    if (platform::RectTransform* sceneParent = m_originSceneParent.get(); rt && sceneParent)
-        rt->gameObject()->SetParent(sceneParent->gameObject(), true);
     SnapBack();
 }
 
@@ -48,6 +44,10 @@ void PtdDragDrop::SnapBack() {
     PtdObject* owner = Owner();
     platform::RectTransform* rt = owner ? owner->RootTransform() : nullptr;
     if (!rt) return;
+    // Back under the scene parent it had at the start, whatever the logical
+    // parent's own object is: the origin position is in that parent's units.
+    if (platform::RectTransform* sceneParent = m_originSceneParent.get())
+        rt->gameObject()->SetParent(sceneParent->gameObject(), true);
     m_snapBackTween = std::make_shared<Tween::CTweenMove>("tw_snapback", rt->gameObject(), m_originPos,
                                                           m_snapBackDuration, Tween::Easing::Linear,
                                                           Tween::TargetType::RectTransform);

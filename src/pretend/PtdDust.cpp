@@ -23,7 +23,7 @@ void PtdDust::ResetParticle() {
     m_speedDistance = static_cast<float>(RandomInt(2, 8));
     const float scale = static_cast<float>(RandomInt(20, 100)) / 100.0f;
     RTE::SetScale(rt, {scale, scale});
-    RTE::SetRotation(rt, static_cast<float>(RandomInt(0, 360)));
+    SetRotation(static_cast<float>(RandomInt(0, 360)));
     SetAlpha(0);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/RectTransformExtensions.h"
+#include "pretend/PtdRects.h"
 #include "platform/FieldTypes.h"
 #include "pretend/PtdObject.h"
 
@@ -36,7 +37,7 @@ platform::RectTransform* PtdGravityable::GroundedArea() const {
 
 platform::Rect PtdGravityable::GroundBound() const {
     const platform::RectTransform* area = m_groundArea ? m_groundArea.get() : GroundedArea();
-    return area ? RTE::RectAgainstRoot(area) : platform::Rect{};
+    return area ? PtdRects::AgainstRoot(area) : platform::Rect{};
 }
 
 void PtdGravityable::SetShouldFall(bool v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RectTransformExtensions.h"
+#include "pretend/PtdRects.h"
 #include "platform/RectTransform.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
@@ -46,7 +47,7 @@ void PtdGroundController::Remove(IGravityable* g) {
 bool PtdGroundController::IsBelowCanvas(const IGravityable& g) {
     const platform::RectTransform* rt = g.GroundedArea();
     if (!rt) return false;
-    const platform::Rect r = RTE::RectAgainstRoot(rt);
+    const platform::Rect r = PtdRects::AgainstRoot(rt);
     return r.y + r.height / 2 < -RTE::CenterRootPoint(rt).y;
 }
 

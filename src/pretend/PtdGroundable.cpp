@@ -2,6 +2,7 @@
 
 #include "core/RectExt.h"
 #include "core/RectTransformExtensions.h"
+#include "pretend/PtdRects.h"
 #include "platform/FieldTypes.h"
 #include "pretend/IGravityable.h"
 
@@ -11,7 +12,7 @@ PF_FIELDS(PtdGroundable)
 
 bool PtdGroundable::IsGrounded(const IGravityable& gravityable) const {
     const platform::RectTransform* area = m_groundArea.get();
-    return area && RectExt::Intersects(RectTransformExtensions::RectAgainstRoot(area), gravityable.GroundBound());
+    return area && RectExt::Intersects(PtdRects::AgainstRoot(area), gravityable.GroundBound());
 }
 
 }  // namespace Quorvin::Pretend

@@ -18,6 +18,12 @@ void PtdMovable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControlle
                              " path points: it needs two, nothing moves");
 }
 
+void PtdMovable::Reinit() {
+    PtdComponentBase::Reinit();
+    m_children.clear();
+    m_childCount = 0;
+}
+
 void PtdMovable::UpdateComponent(float dt) {
     if (m_points.size() < 2) return;
     platform::GameObject* self = gameObject();

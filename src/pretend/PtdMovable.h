@@ -32,6 +32,8 @@ public:
     // The points from the references' anchored positions; fewer than two
     // (missing references are left out) make no path, logged once.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // The walks start again from where the children stand, next frame.
+    void Reinit() override;
     // Rebuilds the units when the child count changed (nothing moves that
     // frame); otherwise moves every unit.
     void UpdateComponent(float dt) override;

@@ -7,6 +7,7 @@
 #include "core/MathExtensions.h"
 #include "core/RectTransformExtensions.h"
 #include "platform/GameObject.h"
+#include "platform/NumberUtil.h"
 #include "pretend/PtdParticleController.h"
 
 namespace Quorvin::Pretend {
@@ -93,13 +94,36 @@ void PtdParticle::OnDone() {
 }
 
 float PtdParticle::AreaWidth() const {
+    if (const PtdParticleController* controller = m_controller.get()) return controller->AreaSize().x;
     const platform::RectTransform* area = m_area.get();
     return area ? RectTransformExtensions::Width(area) : 0.0f;
 }
 
 float PtdParticle::AreaHeight() const {
+    if (const PtdParticleController* controller = m_controller.get()) return controller->AreaSize().y;
     const platform::RectTransform* area = m_area.get();
     return area ? RectTransformExtensions::Height(area) : 0.0f;
+}
+
+float PtdParticle::Rotation() const {
+    const platform::RectTransform* rt = m_rectTransform.get();
+    if (!rt) return 0;
+    const PtdParticleController* controller = m_controller.get();
+    if (!controller || gameObject()->parent() != controller->gameObject()) return RectTransformExtensions::Rotation(rt);
+    float z = std::fmod(controller->ParticleParentRotation() + rt->localEulerAngles().z, 360.0f);
+    if (z < 0) z += 360.0f;
+    return platform::RoundHalfToEven(z);
+}
+
+void PtdParticle::SetRotation(float degrees) {
+    platform::RectTransform* rt = m_rectTransform.get();
+    if (!rt) return;
+    const PtdParticleController* controller = m_controller.get();
+    if (!controller || gameObject()->parent() != controller->gameObject()) {
+        RectTransformExtensions::SetRotation(rt, degrees);
+        return;
+    }
+    rt->SetLocalRotationZ(degrees - controller->ParticleParentRotation());
 }
 
 int PtdParticle::RandomInt(int a, int b) {

@@ -51,6 +51,11 @@ protected:
     static int R(float x);
     float Alpha() const;
     void SetAlpha(float alpha);
+    // The world rotation operations of the layout helpers (the read value
+    // rounded to whole degrees), through the controller's parent rotation
+    // while the particle is the controller's child.
+    float Rotation() const;
+    void SetRotation(float degrees);
 
     platform::Ref<platform::RectTransform> m_area;
     platform::Ref<platform::RectTransform> m_rectTransform;

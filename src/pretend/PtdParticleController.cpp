@@ -29,6 +29,8 @@ void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter, IGa
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_rand = MathExtensions::GetRandom();
     platform::RectTransform* area = m_area ? m_area.get() : transform();
+    m_areaRt = area;
+    RefreshShared();
     platform::GameObject* tmpl = m_template.get();
     if (m_total <= 0) return;
     const std::string self = platform::ToString(this);
@@ -71,6 +73,7 @@ bool PtdParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
     if (m_onStartParticleEv.Matches(ev, scope, false)) {
         if (!m_isAnimated) {
             m_isAnimated = true;
+            RefreshShared();
             for (const auto& p : m_particles)
                 if (PtdParticle* particle = p.get()) particle->OnInitTimerShow();
         }
@@ -85,6 +88,7 @@ bool PtdParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
 
 void PtdParticleController::UpdateComponent(float dt) {
     if (!IsActive() || !m_isAnimated) return;
+    RefreshShared();
     for (std::size_t i = 0; i < m_particles.size(); ++i)
         if (PtdParticle* particle = m_particles[i].get()) particle->UpdateParticle(dt);
 }
@@ -96,6 +100,12 @@ void PtdParticleController::OnParticleStop() {
     m_totalDone = 0;
     m_isAnimated = false;
     ParticlesDone();
+}
+
+void PtdParticleController::RefreshShared() {
+    const platform::RectTransform* area = m_areaRt.get();
+    m_areaSize = area ? RectTransformExtensions::Size(area) : platform::Vector2{};
+    m_parentRotation = transform()->worldRotationZ();
 }
 
 void PtdParticleController::ParticlesDone() { platform::Log::Info("PARTICLE DONE"); }

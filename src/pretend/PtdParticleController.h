@@ -65,7 +65,14 @@ public:
     // kind's rules: logged once per controller.
     void ReportSmallArea();
 
+    // Read once per frame (and before a start) for all particles: the
+    // area's size and the world rotation of the particles' parent.
+    platform::Vector2 AreaSize() const { return m_areaSize; }
+    float ParticleParentRotation() const { return m_parentRotation; }
+
 private:
+    void RefreshShared();
+
     PtdParticle* AddBehaviour(platform::GameObject* obj) const;
 
     int m_totalDone = 0;
@@ -73,6 +80,9 @@ private:
     platform::Random m_rand{0};
     bool m_isAnimated = false;
     bool m_reportedSmallArea = false;
+    platform::Ref<platform::RectTransform> m_areaRt;  // m_area, or the own rectangle
+    platform::Vector2 m_areaSize;
+    float m_parentRotation = 0;
 };
 
 }  // namespace Quorvin::Pretend

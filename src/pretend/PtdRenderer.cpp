@@ -27,6 +27,11 @@ void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     }
 }
 
+void PtdRenderer::Reinit() {
+    PtdComponentActive::Reinit();
+    Flush();
+}
+
 bool PtdRenderer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return Receive(ev, scope, m_flushEvs, [&](const RendererEv&) { Flush(); });
 }

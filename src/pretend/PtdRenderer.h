@@ -37,6 +37,8 @@ public:
 
     // Activity; taps on the object's shared gesture handler; the template hidden.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // Activity back to its start; no stamp on show.
+    void Reinit() override;
     // The standard receive pattern over the flush events.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 

@@ -14,13 +14,13 @@ void PtdSplash::InitParticle(PtdParticleController* controller, platform::RectTr
 void PtdSplash::ResetParticle() {
     platform::RectTransform* rt = m_rectTransform.get();
     if (!rt) return;
-    RTE::SetPos(rt, {0, 0});
+    RTE::SetPos(rt, platform::Vector2{0, 0});
     m_speedX = static_cast<float>(RandomInt(0, 180) * RandomSign());
     m_speedY = static_cast<float>(RandomInt(220, 400));
     m_gravity = static_cast<float>(RandomInt(10, 20));
     const float scale = static_cast<float>(RandomInt(90, 100)) / 100.0f;
     RTE::SetScale(rt, {scale, scale});
-    RTE::SetRotation(rt, static_cast<float>(RandomInt(0, 360)));
+    SetRotation(static_cast<float>(RandomInt(0, 360)));
     SetAlpha(0);
 }
 

@@ -16,12 +16,12 @@ void PtdSpread::InitParticle(PtdParticleController* controller, platform::RectTr
 void PtdSpread::ResetParticle() {
     platform::RectTransform* rt = m_rectTransform.get();
     if (!rt) return;
-    RTE::SetPos(rt, {0, 0});
+    RTE::SetPos(rt, platform::Vector2{0, 0});
     m_speedX = static_cast<float>(RandomInt(20, 400) * RandomSign());
     m_speedY = static_cast<float>(RandomInt(20, 400) * RandomSign());
     const float scale = static_cast<float>(RandomInt(20, 100)) / 100.0f;
     RTE::SetScale(rt, {scale, scale});
-    RTE::SetRotation(rt, static_cast<float>(RandomInt(0, 360)));
+    SetRotation(static_cast<float>(RandomInt(0, 360)));
     SetAlpha(0);
 }
 

@@ -129,7 +129,7 @@ TEST_F(AudioTest, ADelayKeepsThePlayerBusyAndStartsItOnceTheTimeHasPassed) {
     EXPECT_EQ(BusyPlayers(sfx), 1) << "busy at once";
     for (int i = 1; i <= 4; ++i) {
         Frame(0.25f);
-        EXPECT_EQ(audio.Starts("tick"), 0) << "after " << i * 0.25f << " s";
+        EXPECT_EQ(audio.Starts("tick"), 0) << "after " << static_cast<float>(i) * 0.25f << " s";
     }
     Frame(0.25f);
     EXPECT_EQ(audio.Starts("tick"), 1);
@@ -150,7 +150,7 @@ TEST_F(AudioTest, FadeInRisesAtHalfAVolumePerSecondToThePlayersLevel) {
         Frame(0.1f);
         ++frames;
     }
-    EXPECT_NEAR(frames * 0.1f, 2.0f, 0.11f);
+    EXPECT_NEAR(static_cast<float>(frames) * 0.1f, 2.0f, 0.11f);
     Frame(0.1f);
     EXPECT_EQ(p->m_fadeState, AudioFadeType::NONE);
     EXPECT_EQ(p->Volume(), 1.0f);

@@ -73,11 +73,11 @@ bool SameBytes(const Texture2D& a, const Texture2D& b) {
 }
 
 // The rolls of a textured fill: per pixel one q in [0, 396), r = q / 4 + 1
-// (1 .. 99) and k = q % 4 + 1 (1 .. 4), q = (u * 396) >> 32 for 32-bit u.
-// The u come from two xorshift128+ streams stepped together, four per step:
-// the low and high half of stream 0's output, then of stream 1's. Their
-// state is four SplitMix64 outputs seeded from two draws of the fill's
-// generator; a fifth gives the pencil's first k from its top two bits.
+// (1 .. 99) and k = q % 4 + 1 (1 .. 4), q = (u * 396) >> 16 for 16-bit u.
+// The u come from two xorshift128+ streams stepped together, eight per step:
+// the four 16-bit quarters of stream 0's output, low first, then of stream
+// 1's. Their state is four SplitMix64 outputs seeded from two draws of the
+// fill's generator; a fifth gives the pencil's first k from its top two bits.
 class Rolls {
 public:
     Rolls() {
@@ -91,7 +91,7 @@ public:
         int r, k;
     };
     Roll Next() {
-        if (m_next == 4) {
+        if (m_next == 8) {
             for (int g = 0; g < 2; ++g) {
                 std::uint64_t s1 = m_state[g];
                 const std::uint64_t s0 = m_state[2 + g];
@@ -99,12 +99,11 @@ public:
                 m_state[g] = s0;
                 s1 ^= s1 << 23;
                 m_state[2 + g] = s1 ^ s0 ^ (s1 >> 18) ^ (s0 >> 5);
-                m_u[2 * g] = static_cast<std::uint32_t>(out);
-                m_u[2 * g + 1] = static_cast<std::uint32_t>(out >> 32);
+                for (int i = 0; i < 4; ++i) m_u[4 * g + i] = static_cast<std::uint16_t>(out >> (16 * i));
             }
             m_next = 0;
         }
-        const int q = static_cast<int>((std::uint64_t{m_u[m_next++]} * 396) >> 32);
+        const int q = static_cast<int>((std::uint32_t{m_u[m_next++]} * 396) >> 16);
         return {q / 4 + 1, q % 4 + 1};
     }
     int FirstK() const { return m_firstK; }
@@ -117,8 +116,8 @@ private:
         return z ^ (z >> 31);
     }
     std::uint64_t m_state[4];
-    std::uint32_t m_u[4] = {};
-    int m_next = 4;
+    std::uint16_t m_u[8] = {};
+    int m_next = 8;
     int m_firstK = 0;
 };
 

@@ -152,7 +152,7 @@ TEST(Music, TwoLoopsOfTwentyToFortySecondsThatWrapWithoutAClick)
         for (size_t at = 0; at + window <= clip.samples.size(); at += window) {
             double sum = 0;
             for (size_t i = at; i < at + window; ++i) sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
-            const double rms = std::sqrt(sum / window);
+            const double rms = std::sqrt(sum / static_cast<double>(window));
             quiet = std::min(quiet, rms);
             loud = std::max(loud, rms);
         }

@@ -197,6 +197,21 @@ TEST_F(LaunchFlow, TheGroupedViewFiltersByATitleAndADragScrollsWithoutOpening) {
         EXPECT_EQ(e.path().filename().string().rfind("texture", 0), std::string::npos) << e.path();
 }
 
+TEST_F(LaunchFlow, ThumbnailsLieOnWhitePaperSoSeeThroughStrokesShowAsColoured) {
+    AcceptPrivacyBeforehand();
+    // Saved thumbnails that are see-through all over (as pencil strokes are in part).
+    Texture2D clear(210, 210);
+    auto png = clear.EncodeToPNG();
+    for (int i = 0; i < 64; ++i)  // more than the book holds
+        ASSERT_TRUE(platform::Files::WriteAllBytes(dir + "/data/thumb0_" + std::to_string(i) + ".png", png));
+    auto r = Run(R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"screenshot": "@/grid.png"}])");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Texture2D grid = LoadPng(dir + "/grid.png");
+    // Inside the first thumbnail's frame: white, not the lilac background.
+    const int white = Count(grid, 90, 290, 180, 370, [](Color32 c) { return c.r > 245 && c.g > 245 && c.b > 245; });
+    EXPECT_EQ(white, 90 * 80);
+}
+
 TEST_F(LaunchFlow, TheMenuTogglesSwitchMusicAndEffectsAndHoldAcrossScenes) {
     AcceptPrivacyBeforehand();
     auto r = Run(R"([

@@ -101,7 +101,7 @@ TEST(SoftwareRenderer, RotatedQuadCoversItsDiamond) {
     r.Draw(l);
     int count = 0;
     auto inside = [&](int x, int y) {
-        bool in = std::fabs(x + 0.5f - cx) + std::fabs(y + 0.5f - cy) < 4;
+        bool in = std::fabs(static_cast<float>(x) + 0.5f - cx) + std::fabs(static_cast<float>(y) + 0.5f - cy) < 4;
         return in;
     };
     ExpectMask(r, inside, kRed, kBlack);

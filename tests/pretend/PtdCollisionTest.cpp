@@ -100,6 +100,17 @@ TEST_F(PtdCollisionTest, AHeldObjectIsNotTestedUntilReleased) {
     EXPECT_FALSE(Heard("ev_boxlid").empty());
 }
 
+TEST_F(PtdCollisionTest, ADropReportedAfterTheCollisionPassIsCheckedOnTheNextFrame) {
+    Rt("Box")->SetAnchoredPosition({300, 0});  // on Jar
+    Comp<PtdTestDropper>("Box")->m_armed = true;
+    Journal().clear();
+    Frames(1);
+    EXPECT_EQ(Collision()->Tasks().size(), 1u) << "made during the objects' updates";
+    EXPECT_TRUE(Heard("ev_boxlid").empty());
+    Frames(1);
+    EXPECT_FALSE(Heard("ev_boxlid").empty());
+}
+
 TEST_F(PtdCollisionTest, TriggerPatternsCompareTheDroppedAreaFirst) {
     // Each row: the trigger's patterns and the pair's area ids.
     struct Case {

@@ -77,6 +77,10 @@ TEST_F(PtdDrawTest, ATrailLeavesDotsUpToItsCapacityThenTheLastFollows) {
     EXPECT_EQ(paper->Renderers()[0]->color, (platform::Color{1, 0, 0, 1}));
     EXPECT_TRUE(ShownDots("Board").empty()) << "not under the tip";
     EXPECT_EQ(Mechanic<PtdDrawingController>()->Drawer(), nullptr) << "let go with the drag";
+    // Back to a clean surface when its object respawns.
+    paper->Reinit();
+    EXPECT_TRUE(ShownDots("Paper").empty());
+    EXPECT_EQ(paper->CurIdx(), 0);
 }
 
 TEST_F(PtdDrawTest, ARecyclingSurfaceStartsAgainAndNoTwoDotsShareASpot) {

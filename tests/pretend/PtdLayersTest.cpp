@@ -51,6 +51,9 @@ TEST_F(PtdLayersTest, FreeObjectsAreOrderedByTheBottomsOfTheirLayerAreas) {
 }
 
 TEST_F(PtdLayersTest, AnObjectThatCameToRestTakesItsDepthOnceItIsFree) {
+    // Dropped where nothing is reported: it stays under the main root.
+    DragObject("Mover", Vector2{840, 1260});
+    EXPECT_EQ(Rt("Mover")->parent()->gameObject()->name(), "Root");
     // Dragged onto Mat: the collision is reported, and the layer mechanic
     // moves Mover from the main root into the group, in front of the rest.
     DragObject("Mover", Vector2{840, 660});

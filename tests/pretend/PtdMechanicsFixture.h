@@ -13,15 +13,14 @@
 
 #include "PtdTestComponents.h"
 #include "PtdTestDragger.h"
+#include "support/TestScope.h"
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/EventSystem.h"
-#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/PlatformTypes.h"
 #include "platform/RectTransform.h"
-#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
@@ -50,8 +49,7 @@ protected:
                                                   m_dir + "/assets/templates/Test");
         std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
                                                   m_dir + "/assets/scenes");
-        platform::Files::SetPersistentDataPath(m_dir + "/data");
-        platform::Resources::SetAssetsRoot(m_dir + "/assets");
+        pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets");
         platform::RegisterPlatformTypes(m_registry);
         Quorvin::Core::RegisterCoreTypes(m_registry);
         Quorvin::Tween::RegisterTweenTypes(m_registry);
@@ -65,8 +63,6 @@ protected:
     void TearDown() override {
         m_events.reset();
         m_runtime.reset();
-        platform::Input::Reset();
-        platform::Files::SetPersistentDataPath("");
         Journal().clear();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);

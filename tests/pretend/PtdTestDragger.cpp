@@ -47,6 +47,15 @@ void PtdTestDragger::OnEndSwipe(SwipeEventData) {
     Owner()->SetIsInAction(false);
 }
 
-void RegisterPtdMechanicsTestTypes(platform::TypeRegistry& reg) { reg.Add<PtdTestDragger>(); }
+void PtdTestDropper::UpdateComponent(float) {
+    if (!m_armed) return;
+    m_armed = false;
+    if (PtdObject* owner = Owner()) owner->GameController()->ProcessComponentInteraction(owner);
+}
+
+void RegisterPtdMechanicsTestTypes(platform::TypeRegistry& reg) {
+    reg.Add<PtdTestDragger>();
+    reg.Add<PtdTestDropper>();
+}
 
 }  // namespace ptdtest

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/TypeRegistry.h"
+#include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/PtdComponentBase.h"
 #include "ui/SwipeEventData.h"
 
 namespace ptdtest {
@@ -26,6 +28,15 @@ public:
     void OnEndSwipe(Quorvin::UI::SwipeEventData data);
 
     bool m_hasDragged = false;
+};
+
+// Reports its object dropped from its own update when armed: a drop that
+// comes after the mechanics have run in a frame.
+class PtdTestDropper : public PtdComponentBase, public IUpdateableComponent {
+    PF_COMPONENT_NOFIELDS(PtdTestDropper)
+public:
+    void UpdateComponent(float dt) override;
+    bool m_armed = false;
 };
 
 void RegisterPtdMechanicsTestTypes(platform::TypeRegistry& reg);

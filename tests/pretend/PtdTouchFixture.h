@@ -62,7 +62,6 @@ protected:
         Quorvin::Audio::RegisterAudioTypes(m_registry);
         Quorvin::Pretend::RegisterPretendTypes(m_registry);
         RegisterPtdTestTypes(m_registry);
-        RegisterTouchTestTypes(m_registry);
         Journal().clear();
     }
     void TearDown() override {
@@ -72,7 +71,8 @@ protected:
         Journal().clear();
     }
 
-    // A new run of the scene file, with the test collision mechanic.
+    // A new run of the scene file, with the scene's mechanics and a journal
+    // of the drag reports after them.
     void Launch(const std::string& file, Vector2 screen = {540, 960}) {
         m_events.reset();
         m_runtime.reset();
@@ -85,9 +85,9 @@ protected:
         ASSERT_TRUE(m_runtime->LoadSceneNow(m_scene));
         m_events = std::make_unique<platform::EventSystem>(*m_runtime);
         m_runtime->SetInputStage(m_events.get());
-        Controller()->m_makeControllers = [](IGameController& gc, platform::RectTransform*) {
-            ComponentControllers out;
-            out.push_back(std::make_unique<TestCollisionMechanic>(gc));
+        Controller()->m_makeControllers = [](IGameController& gc, platform::RectTransform* layerGroup) {
+            ComponentControllers out = CreateComponentControllers(gc, layerGroup);
+            out.push_back(std::make_unique<DragReportJournal>());
             return out;
         };
         Frames(1);

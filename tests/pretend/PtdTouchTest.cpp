@@ -124,6 +124,19 @@ TEST_F(PtdTouchTest, ADropOnTheTargetStaysAndADropElsewhereSnapsBackIntoItsFirst
     EXPECT_NEAR(Rt("Cup")->position().x, home.x, 0.01);
     EXPECT_NEAR(Rt("Cup")->position().y, home.y, 0.01);
     EXPECT_EQ(Rt("Cup")->anchoredPosition(), (Vector2{0, 0}));
+
+    // Asked to snap back after a success too: home again, into the same
+    // rectangle, while its parent object stays cleared by the drag.
+    drop->m_snapBackOnSuccess = true;
+    Drag(Centre("Cup"), Centre(Find("Bowl")) - Centre("Cup"));
+    EXPECT_EQ(Heard(), (Strings{"cup_end", "dropped_ok"}));
+    EXPECT_TRUE(drop->IsSnappingBack());
+    EXPECT_EQ(cup->Parent(), nullptr);
+    EXPECT_EQ(SceneParent("Cup"), "TrayInner");
+    Seconds(0.55f);
+    EXPECT_FALSE(cup->IsInAction());
+    EXPECT_NEAR(Rt("Cup")->position().x, home.x, 0.01);
+    EXPECT_NEAR(Rt("Cup")->position().y, home.y, 0.01);
 }
 
 TEST_F(PtdTouchTest, TappingCyclesTheStepsWithTheirSoundsAndWraps) {

@@ -66,7 +66,7 @@ TEST_F(ConcreteTweenTest, PlayReadsTheStartSoByMovesFurtherEachTime) {
         move.Play();
         while (move.UpdateTween(0.1f)) {
         }
-        EXPECT_EQ(Pos(img), Vector2(10.0f * i, 0));
+        EXPECT_EQ(Pos(img), Vector2(10.0f * static_cast<float>(i), 0));
     }
     // Played again half-way, the new run starts from where the object is.
     move.Play();
@@ -235,7 +235,7 @@ protected:
     SpriteAnimTest() {
         auto tex = std::make_shared<platform::Texture2D>(64, 32);
         for (int i = 0; i < 3; ++i) {
-            m_sprites.push_back(platform::Sprite::Create(tex, {0, 0, 64.0f - 16 * i, 32}, {0.5f, 0.5f}));
+            m_sprites.push_back(platform::Sprite::Create(tex, {0, 0, 64.0f - 16.0f * static_cast<float>(i), 32}, {0.5f, 0.5f}));
             m_sprites.back()->name = std::to_string(i + 1);
         }
     }

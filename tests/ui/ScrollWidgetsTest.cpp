@@ -131,7 +131,7 @@ TEST_F(ScrollTest, AFingerDragScrollsAListAndTheListGlidesOnAfterRelease) {
     Send(PointerAction::Down, {600, 500});
     s.UpdateScroll(kFrame);
     for (int i = 1; i <= 10; ++i) {
-        Send(PointerAction::Move, {600.0f - 20 * i, 510});
+        Send(PointerAction::Move, {600.0f - 20.0f * static_cast<float>(i), 510});
         s.UpdateScroll(kFrame);
     }
     Send(PointerAction::Up, {400, 510});

@@ -227,8 +227,8 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
     const double dtdx = -uy / det, dtdy = ux / det;
     // Texel coordinates (texel centres at integers) as functions of s and t, in 16.16 fixed point.
     const double kFix = 65536.0;
-    const double texU = q.uv.width * tw, texV = q.uv.height * th;
-    const double texU0 = q.uv.x * tw - 0.5, texV0 = q.uv.y * th - 0.5;
+    const double texU = q.uv.width * static_cast<float>(tw), texV = q.uv.height * static_cast<float>(th);
+    const double texU0 = q.uv.x * static_cast<float>(tw) - 0.5, texV0 = q.uv.y * static_cast<float>(th) - 0.5;
     const auto stepU = static_cast<long long>(std::llround(dsdx * texU * kFix));
     const auto stepV = static_cast<long long>(std::llround(dtdx * texV * kFix));
     SpanSource source;

@@ -1,0 +1,80 @@
+// The backend for browsers (the Emscripten build): the software renderer
+// drawn into the page's canvas, FreeType text, input from the page's touch,
+// mouse and wheel events through the InputTranslator, links opened in a new
+// tab, and the page's life: hidden pages pause, a page being left ends the run.
+// The browser owns the frame loop, so the app steps one frame per animation
+// frame (see src/app/WebMain.cpp); nothing here blocks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/InputTranslator.h"
+
+namespace platform {
+
+class SoftwareRenderer;
+class FreeTypeFontEngine;
+class SimulatedAudio;
+
+// Opens http and https links in a new tab; refuses anything else.
+class WebLinkOpener : public LinkOpener {
+public:
+    bool Open(const std::string& url) override;
+};
+
+class WebBackend : public Backend {
+public:
+    // Software drawing costs per pixel: the canvas keeps the screen's density
+    // up to this many pixels and is scaled up by the browser beyond it.
+    static constexpr double kMaxPixels = 1600.0 * 1200.0;
+
+    WebBackend();
+    ~WebBackend() override;
+
+    bool Start(const BackendOptions& options) override;
+    bool BeginFrame(Runtime& runtime) override;
+    float FrameDelta() override { return m_delta; }
+    void EndFrame(Runtime& runtime) override;
+
+    RenderDevice& Renderer() override;
+    FontEngine& Fonts() override;
+    AudioDevice& Audio() override;
+    LinkOpener& Links() override { return m_links; }
+    NativeBridge& Native() override { return m_native; }
+
+    // ---- from the page's event callbacks
+    InputTranslator& Translator() { return m_input; }
+    // The runtime the page's life is told to (pause on hide, the run's end on leave).
+    void Attach(Runtime* runtime) { m_runtime = runtime; }
+    // The page was hidden or shown: the pause notice, and the data folder goes to IndexedDB.
+    void Hidden(bool hidden);
+    // The page is being left: the run ends (every state file saved) and the data is synced.
+    void Leave();
+    bool Left() const { return m_leaving; }
+
+private:
+    void FitCanvas(Runtime* runtime);
+    void Present();
+
+    std::unique_ptr<SoftwareRenderer> m_renderer;
+    std::unique_ptr<FreeTypeFontEngine> m_fonts;
+    std::unique_ptr<SimulatedAudio> m_audio;
+    WebLinkOpener m_links;
+    ScreenshotFolderBridge m_native{HeadlessCaptureFolder};
+    InputTranslator m_input;
+    std::vector<unsigned char> m_frame;  // the last drawn frame, top row first, for the canvas
+    double m_lastTime = 0;
+    float m_delta = 1.0f / 60.0f;
+    double m_cssW = 0, m_cssH = 0;
+    long long m_presentedDraws = -1;
+    long long m_frames = 0;
+    Runtime* m_runtime = nullptr;
+    bool m_hidden = false, m_leaving = false;
+};
+
+std::unique_ptr<WebBackend> MakeWebBackend();
+
+}  // namespace platform

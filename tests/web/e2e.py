@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""End-to-end test of the web build in headless Chromium.
+
+Usage: e2e.py BUILD_DIR   (the folder with index.html, index.js, index.wasm, index.data)
+
+Serves the build on 127.0.0.1, opens it as a 540x960 touch screen and checks,
+from the canvas pixels: the menu appears (the privacy prompt dims it, a tap
+accepts it); a tap on Play, on "Animals", on the fish and on a region fills
+it red; a two-finger pinch zooms the picture; Home shows the red in the
+fish's thumbnail; after a reload (the data folder comes back from IndexedDB)
+the prompt stays away and the thumbnail is still red. Prints the time to the
+first frame and exits 1 on the first failed check.
+"""
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+W, H = 540, 960
+PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (150, 175), (135, 330), (270, 370), (330, 300), (60, 50)
+FISH_THUMB = (42, 237, 228, 423)  # the picture inside its frame in the level select
+ACCEPT = (270, 650)
+
+
+def is_red(p):
+    return p[0] > 200 and p[1] < 90 and p[2] < 90
+
+
+class Shot:
+    def __init__(self, browser):
+        self.w, self.h, self.rgba = browser.screenshot()
+
+    def pixel(self, x, y):  # from the top-left, in page pixels (the canvas is 1:1 here)
+        i = (y * self.w + x) * 4
+        return self.rgba[i:i + 4]
+
+    def brightness(self, x, y):
+        p = self.pixel(x, y)
+        return p[0] + p[1] + p[2]
+
+    def count(self, box, test):
+        x0, y0, x1, y1 = box
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(self.pixel(x, y)))
+
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def serve(folder):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def wait_frames(b, seconds):
+    b.pump(seconds)
+
+
+def main():
+    folder = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web/out")
+    server = serve(folder)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    b = cdp.Browser(width=W, height=H)
+    try:
+        t0 = time.time()
+        b.open(url, W, H)
+        first = b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        if not check(bool(first), "the page draws a first frame"):
+            return
+        print(f"time to first frame: {first:.0f} ms after navigation ({time.time() - t0:.1f} s with the browser start)")
+        check(b.eval("Module.canvas.width") == W and b.eval("Module.canvas.height") == H,
+              "the canvas fills the 540x960 window")
+        wait_frames(b, 0.3)
+        clear = Shot(b).brightness(20, 20)
+        wait_frames(b, 1.5)
+        check(Shot(b).brightness(20, 20) < clear * 2 // 3, "the menu shows, dimmed under the privacy prompt")
+        b.tap(*ACCEPT)
+        wait_frames(b, 0.8)
+        check(Shot(b).brightness(20, 20) == clear, "a tap accepts the prompt")
+
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        before = Shot(b).count(FISH_THUMB, is_red)
+        check(before == 0, "the fish's thumbnail starts uncoloured")
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        b.tap(*REGION)
+        wait_frames(b, 0.3)
+        filled = Shot(b)
+        check(is_red(filled.pixel(*REGION)), "a tap on a region fills it red")
+        b.tap(*REGION2)
+        wait_frames(b, 0.3)
+
+        # A two-finger pinch outwards zooms in: the red region grows on the screen.
+        red_before = Shot(b).count((0, 100, W, 860), is_red)
+        b.touch("touchStart", [(230, 480), (310, 480)])
+        for step in range(1, 9):
+            b.pump(0.03)
+            b.touch("touchMove", [(230 - 10 * step, 480), (310 + 10 * step, 480)])
+        b.pump(0.05)
+        b.touch("touchEnd", [])
+        wait_frames(b, 0.5)
+        red_zoomed = Shot(b).count((0, 100, W, 860), is_red)
+        check(red_zoomed > red_before * 1.2, f"a pinch zooms in (red pixels {red_before} -> {red_zoomed})")
+
+        b.tap(*HOME)
+        wait_frames(b, 1.5)
+        red = Shot(b).count(FISH_THUMB, is_red)
+        check(red > 800, f"the level select shows the coloured thumbnail ({red} red pixels)")
+        synced = b.wait_for("Module.pfSynced > 0", 10)
+        check(bool(synced), "the data folder was written to IndexedDB")
+
+        b.send("Page.reload")
+        b.pump(0.5)
+        again = b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        check(bool(again), "the reloaded page draws")
+        wait_frames(b, 2.0)
+        check(Shot(b).brightness(20, 20) == clear, "after the reload the privacy prompt stays away")
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        kept = Shot(b).count(FISH_THUMB, is_red)
+        check(abs(kept - red) <= red // 20, f"after the reload the thumbnail is still coloured ({kept} red pixels)")
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        check(is_red(Shot(b).pixel(*REGION)), "the picture reopens coloured")
+    finally:
+        if failures or os.environ.get("PF_WEB_LOG"):
+            print("page log:\n  " + "\n  ".join(b.console[-60:]))
+        b.close()
+        server.shutdown()
+    if failures:
+        sys.exit(1)
+    print("web e2e: all checks passed")
+
+
+if __name__ == "__main__":
+    main()
