@@ -39,6 +39,9 @@
 #include "pretend/PtdTappable.h"
 // logic
 #include "pretend/PtdActivator.h"
+#include "pretend/PtdAllignable.h"
+#include "pretend/PtdCloneable.h"
+#include "pretend/PtdStackable.h"
 #include "pretend/PtdArrayable.h"
 #include "pretend/PtdCounter.h"
 #include "pretend/PtdPuzzleable.h"
@@ -103,6 +106,10 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdRecordString>();
     registry.Add<PtdTrackNumber>();
     registry.Add<PtdTrackString>();
+    // Spawning and stacking.
+    registry.Add<PtdCloneable>();
+    registry.Add<PtdStackable>();
+    registry.Add<PtdAllignable>();
     // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.
     registry.Add<PtdAudio>();
     registry.Add<PtdVisual>();
