@@ -41,7 +41,9 @@
 #include "pretend/PtdActivator.h"
 #include "pretend/PtdAllignable.h"
 #include "pretend/PtdCloneable.h"
+#include "pretend/PtdStackCloner.h"
 #include "pretend/PtdStackable.h"
+#include "pretend/PtdTapCloneableCore.h"
 #include "pretend/PtdArrayable.h"
 #include "pretend/PtdCounter.h"
 #include "pretend/PtdPuzzleable.h"
@@ -108,6 +110,9 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdTrackString>();
     // Spawning and stacking.
     registry.Add<PtdCloneable>();
+    registry.Add<PtdTapCloneableCore>();
+    registry.Add<PtdTapCloneable>();
+    registry.Add<PtdStackCloner>();
     registry.Add<PtdStackable>();
     registry.Add<PtdAllignable>();
     // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.

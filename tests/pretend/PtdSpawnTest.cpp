@@ -9,6 +9,8 @@
 #include "platform/Texture2D.h"
 #include "pretend/CopyStock.h"
 #include "pretend/PtdCloneable.h"
+#include "pretend/PtdStackCloner.h"
+#include "pretend/PtdTapCloneableCore.h"
 #include "support/SceneQueries.h"
 
 namespace ptdtest {
@@ -118,6 +120,71 @@ TEST_F(PtdSpawnTest, StackPilesChildrenAndReLaysOnAdd) {
     EXPECT_FLOAT_EQ(extra->transform()->anchoredPosition().y, -100);
     EXPECT_FLOAT_EQ(Named("S0")->anchoredPosition().y, -10);
     EXPECT_FLOAT_EQ(Named("S2")->anchoredPosition().y, 120);
+}
+
+}  // namespace
+}  // namespace ptdtest
+
+namespace ptdtest {
+namespace {
+
+TEST_F(PtdSpawnTest, TapCloningPlacesTheSelectedPictureWhereTappedAndUndoes) {
+    Start();
+    auto* core = Comp<Quorvin::Pretend::PtdTapCloneableCore>("Stamper");
+    const Vector2 pad = Centre("Pad");
+    Tap(pad);  // nothing selected yet
+    EXPECT_TRUE(Heard().empty());
+    SendAs("pick", "fish");
+    EXPECT_EQ(Heard(), (Strings{"fish", "selected"}));
+    Tap(pad + Vector2{20, 10});  // 40 x 20 units from the pad's centre
+    EXPECT_EQ(Heard(), Strings{"stamped"});
+    ASSERT_EQ(core->Released().size(), 1u);
+    platform::Image* copy = core->Released()[0].get();
+    EXPECT_EQ(copy->transform()->parent(), Named("Pad"));
+    EXPECT_EQ(copy->sprite->name, "fish");
+    EXPECT_NEAR(copy->transform()->localPosition().x, 40, 0.5);
+    EXPECT_NEAR(copy->transform()->localPosition().y, 20, 0.5);
+    EXPECT_FLOAT_EQ(copy->transform()->sizeDelta().x, 60);
+    Tap(Centre("Pad2"));  // a switched-off target takes no copy
+    EXPECT_TRUE(Heard().empty());
+    Tap(pad);
+    Tap(pad);  // the stock of two is used up
+    EXPECT_EQ(Heard(), Strings{"stamped"});
+    SendAs("ear", "unstamp");
+    EXPECT_EQ(Heard(), (Strings{"unstamp", "unstamped"}));
+    EXPECT_EQ(core->Released().size(), 1u);
+    SendAs("pick", "no_such_picture");  // clears the selection
+    Heard();
+    Tap(pad);
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(PtdSpawnTest, StackClonerPilesScoopsAndATapRemovesTheBottom) {
+    Start();
+    auto* cone = Comp<Quorvin::Pretend::PtdStackCloner>("Cone");
+    SendAs("scoop", "star");
+    SendAs("scoop", "nothing_by_that_name");  // ignored
+    SendAs("scoop", "sun");
+    SendAs("scoop", "heart");
+    SendAs("scoop", "fish");  // only three items
+    ASSERT_EQ(cone->Stacking().size(), 3u);
+    Seconds(0.3f);
+    // Items 200 high (256 shrunk to 200), spacing -10, from the container's y of -100.
+    auto y = [&](std::size_t i) { return cone->Stacking()[i]->transform()->anchoredPosition().y; };
+    EXPECT_FLOAT_EQ(y(0), -100);
+    EXPECT_FLOAT_EQ(y(1), 90);
+    EXPECT_FLOAT_EQ(y(2), 280);
+    platform::Image* bottom = cone->Stacking()[0].get();
+    Tap(Centre("Cone"));
+    ASSERT_EQ(cone->Stacking().size(), 2u);
+    EXPECT_FALSE(bottom->gameObject()->activeSelf());
+    Seconds(0.1f);
+    EXPECT_NEAR(y(0), 90 - 190 * (7.0f / 12.0f), 1);  // 7 of the 12 frames of the slide down
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(y(0), -100);
+    EXPECT_FLOAT_EQ(y(1), 90);
+    SendAs("scoop", "crown");  // the freed item is used again
+    EXPECT_EQ(cone->Stacking().size(), 3u);
 }
 
 }  // namespace
