@@ -41,6 +41,7 @@
 #include "pretend/PtdActivator.h"
 #include "pretend/PtdAllignable.h"
 #include "pretend/PtdCloneable.h"
+#include "pretend/PtdPoolable.h"
 #include "pretend/PtdStackCloner.h"
 #include "pretend/PtdStackable.h"
 #include "pretend/PtdTapCloneableCore.h"
@@ -113,6 +114,7 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdTapCloneableCore>();
     registry.Add<PtdTapCloneable>();
     registry.Add<PtdStackCloner>();
+    registry.Add<PtdPoolable>();
     registry.Add<PtdStackable>();
     registry.Add<PtdAllignable>();
     // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.

@@ -9,6 +9,8 @@
 #include "platform/Texture2D.h"
 #include "pretend/CopyStock.h"
 #include "pretend/PtdCloneable.h"
+#include "pretend/PtdPoolable.h"
+#include "pretend/SaveKeys.h"
 #include "pretend/PtdStackCloner.h"
 #include "pretend/PtdTapCloneableCore.h"
 #include "support/SceneQueries.h"
@@ -185,6 +187,50 @@ TEST_F(PtdSpawnTest, StackClonerPilesScoopsAndATapRemovesTheBottom) {
     EXPECT_FLOAT_EQ(y(1), 90);
     SendAs("scoop", "crown");  // the freed item is used again
     EXPECT_EQ(cone->Stacking().size(), 3u);
+}
+
+}  // namespace
+}  // namespace ptdtest
+
+namespace ptdtest {
+namespace {
+
+TEST_F(PtdSpawnTest, PoolReleasesTakesDestroyedObjectsBackAndRemembersWhatIsOut) {
+    Start();
+    PtdObject* apple = Comp<PtdObject>("Apple");
+    PtdObject* pear = Comp<PtdObject>("Pear");
+    ASSERT_TRUE(apple && pear);
+    EXPECT_FALSE(apple->gameObject()->activeSelf());
+    SendAs("ear", "release");
+    SendAs("ear", "release");
+    SendAs("ear", "release");  // none left
+    EXPECT_EQ(Heard(), (Strings{"release", "apple_out", "release", "pear_out", "release", "run_out"}));
+    EXPECT_TRUE(apple->gameObject()->activeSelf());
+
+    // The apple is moved, turned and then destroyed: it returns to its place, hidden.
+    apple->RootTransform()->SetAnchoredPosition({300, 300});
+    apple->RootTransform()->SetLocalRotationZ(45);
+    apple->SetIsDestroyed(true);
+    Frames(1);
+    EXPECT_EQ(Heard(), Strings{"back"});
+    EXPECT_FALSE(apple->IsDestroyed());
+    EXPECT_FALSE(apple->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(apple->RootTransform()->anchoredPosition().x, -100);
+    EXPECT_FLOAT_EQ(apple->RootTransform()->localEulerAngles().z, 0);
+    auto* pool = Comp<PtdObject>("Pool");
+    const std::string key = std::string(SaveKeys::PoolableRelease) + pool->gameObject()->GetComponent<PtdPoolable>()->ComponentId();
+    EXPECT_EQ(pool->ObjectData().GetStrings(key), Strings{pear->ObjectId()});
+    SendAs("ear", "release");
+    EXPECT_EQ(Heard(), (Strings{"release", "apple_out"}));
+
+    // After a restart both come back released.
+    Heard();
+    ASSERT_NE(Comp<PtdPoolable>("Pool"), nullptr);
+    Controller()->ToScene(m_scene);  // saves the pretend state
+    Frames(2);
+    Launch("PtdSpawn.json");
+    EXPECT_TRUE(Comp<PtdObject>("Apple")->gameObject()->activeSelf());
+    EXPECT_TRUE(Comp<PtdObject>("Pear")->gameObject()->activeSelf());
 }
 
 }  // namespace
