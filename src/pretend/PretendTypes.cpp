@@ -39,6 +39,12 @@
 #include "pretend/PtdTappable.h"
 // logic
 #include "pretend/PtdActivator.h"
+#include "pretend/PtdAllignable.h"
+#include "pretend/PtdCloneable.h"
+#include "pretend/PtdPoolable.h"
+#include "pretend/PtdStackCloner.h"
+#include "pretend/PtdStackable.h"
+#include "pretend/PtdTapCloneableCore.h"
 #include "pretend/PtdArrayable.h"
 #include "pretend/PtdCounter.h"
 #include "pretend/PtdPuzzleable.h"
@@ -88,16 +94,7 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdDust>();
     registry.Add<PtdSplash>();
     registry.Add<PtdSpread>();
-    // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.
-    registry.Add<PtdAudio>();
-    registry.Add<PtdVisual>();
-    registry.Add<PtdAudioVisual>();
-    registry.Add<PtdNavigatorScene>();
-    registry.Add<PtdScreenCapture>();
-    registry.Add<PtdShowRateGame>();
-    registry.Add<PtdRateGameCounter>();
-    registry.Add<UrlButton>();
-    // Logic: selections, picture tables, records and trackers.
+    // Logic: reactors, counters, sequences, selections, picture tables, records and trackers.
     registry.Add<PtdActivator>();
     registry.Add<PtdToggleActive>();
     registry.Add<PtdTextable>();
@@ -112,6 +109,23 @@ void RegisterPretendTypes(platform::TypeRegistry& registry) {
     registry.Add<PtdRecordString>();
     registry.Add<PtdTrackNumber>();
     registry.Add<PtdTrackString>();
+    // Spawning and stacking.
+    registry.Add<PtdCloneable>();
+    registry.Add<PtdTapCloneableCore>();
+    registry.Add<PtdTapCloneable>();
+    registry.Add<PtdStackCloner>();
+    registry.Add<PtdPoolable>();
+    registry.Add<PtdStackable>();
+    registry.Add<PtdAllignable>();
+    // Presentation and navigation: sounds, tweens, scene switches, screenshots, rate prompt, links.
+    registry.Add<PtdAudio>();
+    registry.Add<PtdVisual>();
+    registry.Add<PtdAudioVisual>();
+    registry.Add<PtdNavigatorScene>();
+    registry.Add<PtdScreenCapture>();
+    registry.Add<PtdShowRateGame>();
+    registry.Add<PtdRateGameCounter>();
+    registry.Add<UrlButton>();
 }
 
 }  // namespace Quorvin::Pretend
