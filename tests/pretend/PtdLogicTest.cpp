@@ -21,11 +21,13 @@ using namespace Quorvin::Pretend;
 
 class PtdLogicTest : public PtdTouchFixture {
 protected:
-    void Start() { Launch("PtdLogic.json"); Heard(); }
+    void Start() {
+        Launch("PtdLogic.json");
+        Heard();
+    }
     PtdPersister* Persister() const {
         for (const auto& root : m_runtime->PersistentScene()->roots())
-            if (platform::GameObject* g = pftest::FindIn(root.get(), "PtdPersister"))
-                return g->GetComponent<PtdPersister>();
+            if (platform::GameObject* g = pftest::FindIn(root.get(), "PtdPersister")) return g->GetComponent<PtdPersister>();
         return nullptr;
     }
     Quorvin::Serialization::GamePersisters* Persisters() const {
@@ -79,12 +81,15 @@ TEST_F(PtdLogicTest, SelectionMakesAnItemPerPictureAndSendsTheTappedOne) {
     EXPECT_FLOAT_EQ(second->transform()->sizeDelta().x, 100);
     EXPECT_FALSE(second->GetComponent<platform::Image>()->raycastTarget);
 
-    struct Case { Vector2 local; std::string picked; };
+    struct Case {
+        Vector2 local;
+        std::string picked;
+    };
     const Case cases[] = {
-        {{-450, 0}, names[0]},          // on the first item
-        {{-300 + 70, 0}, names[1]},     // 70 from the second, 80 from the third
-        {{-375, 0}, names[0]},          // halfway between two: the first met wins
-        {{-450, 199}, names[0]},        // just within reach
+        {{-450, 0}, names[0]},       // on the first item
+        {{-300 + 70, 0}, names[1]},  // 70 from the second, 80 from the third
+        {{-375, 0}, names[0]},       // halfway between two: the first met wins
+        {{-450, 199}, names[0]},     // just within reach
     };
     for (const Case& c : cases) {
         Tap(StripPoint(c.local));
