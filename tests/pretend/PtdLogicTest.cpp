@@ -101,6 +101,21 @@ TEST_F(PtdLogicTest, SelectionMakesAnItemPerPictureAndSendsTheTappedOne) {
     EXPECT_TRUE(Heard().empty());
 }
 
+TEST_F(PtdLogicTest, ASelectionStripIsLaidOutByAStackableOnItsObject) {
+    Start();
+    auto* row = Comp<PtdSelection>("Row");
+    ASSERT_EQ(row->Items().size(), 8u);
+    Frames(2);
+    platform::RectTransform* strip = row->transform();
+    ASSERT_EQ(strip->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        platform::RectTransform* item = strip->GetChild(i);
+        const float w = item->size().x;
+        EXPECT_GT(w, 0);
+        EXPECT_NEAR(item->anchoredPosition().x, -400 + static_cast<float>(i) * (w + 10), 0.01) << i;
+    }
+}
+
 TEST_F(PtdLogicTest, ArrayableShowsTheNamedPictureAndSavesKeyAndValue) {
     Start();
     auto* table = Comp<PtdArrayable>("Table");
