@@ -14,7 +14,7 @@ root=$PWD
 out=build/web
 mode=${1:-serve}
 
-packages=(emscripten node-acorn cmake ninja-build python3 nlohmann-json3-dev fonts-sil-andika dpkg-dev)
+packages=(emscripten node-acorn cmake ninja-build python3 nlohmann-json3-dev fonts-sil-andika dpkg-dev librsvg2-bin)
 if [[ $mode == --test ]]; then packages+=(chromium); fi
 missing=()
 for p in "${packages[@]}"; do
@@ -39,7 +39,7 @@ if [[ $need -eq 1 ]]; then
   apt=$root/$out/apt
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/etc" "$src"
   suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-  mirror=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null | head -1 | tr -d ' ')
+  mirror=$( (grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null || true) | head -1 | tr -d ' ')
   echo "deb-src ${mirror:-http://deb.debian.org/debian} $suite main" > "$apt/etc/sources.list"
   opts=(-o Dir::Etc::SourceList="$apt/etc/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)

@@ -341,6 +341,12 @@ std::map<std::string, Buffer> MakeEffects()
         Glide(tg(b), 0.16, 0.18, 1300, 800, 0.8, 30, 0.05);
         fx["sticker_squeak"] = std::move(b);
     }
+    { // A camera shutter: two crisp clicks, the second a little softer.
+        Buffer b = Effect(0.25);
+        NoiseHit(tg(b), 0.0, 0.02, 0.9, 0.8, true, 61);
+        NoiseHit(tg(b), 0.07, 0.03, 0.7, 0.6, true, 62);
+        fx["shutter"] = std::move(b);
+    }
     { // Celebration for a finished picture: a short fanfare over a shaker.
         Buffer b = Effect(1.45);
         const double notes[] = {67, 72, 76, 79, 76, 79, 84};

@@ -1,6 +1,8 @@
 // Runs before the app starts: the data folder lives in IndexedDB (IDBFS),
 // read back before the first scene; every completed atomic write (a rename
-// into /data) and every page hide writes it back.
+// into /data) writes it back. A page being hidden or left may get no more
+// turns of the event loop, so there the files written since the last sync
+// go to the database in one transaction started at once (pfFlush).
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/data');
@@ -11,26 +13,52 @@ Module['preRun'].push(function () {
     removeRunDependency('pf-data');
   });
   var syncing = false, again = false, queued = false;
+  var dirty = {};  // files renamed into /data since the last sync began
   Module.pfSynced = 0;
   Module.pfSync = function () {
     if (syncing) { again = true; return; }
     syncing = true;
+    var written = dirty;
+    dirty = {};
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.log('data: cannot save the data: ' + err);
-      else Module.pfSynced++;
+      if (err) {
+        console.log('data: cannot save the data: ' + err);
+        for (var p in written) dirty[p] = true;
+      } else {
+        Module.pfSynced++;
+      }
       if (again) { again = false; Module.pfSync(); }
     });
+  };
+  Module.pfFlush = function () {
+    var db = IDBFS.dbs['/data'];
+    if (!db) { Module.pfSync(); return; }
+    try {
+      var store = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite').objectStore(IDBFS.DB_STORE_NAME);
+      for (var p in dirty) {
+        IDBFS.loadLocalEntry(p, function (err, entry) { if (!err) store.put(entry, p); });
+      }
+      dirty = {};
+    } catch (e) {
+      console.log('data: cannot save the data: ' + e);
+      Module.pfSync();
+    }
   };
   var rename = FS.rename;
   FS.rename = function (from, to) {
     var r = rename(from, to);
-    if (String(to).indexOf('/data/') === 0 && !queued) {
+    if (String(to).indexOf('/data/') !== 0) return r;
+    dirty[to] = true;
+    if (!queued) {
       queued = true;  // one sync for the writes of one frame
       setTimeout(function () { queued = false; Module.pfSync(); }, 0);
     }
     return r;
   };
+  window.addEventListener('beforeunload', function () {
+    if (Module._pf_web_before_unload) Module._pf_web_before_unload();
+  });
   window.addEventListener('pagehide', function () {
     if (Module._pf_web_page_hide) Module._pf_web_page_hide();
   });

@@ -54,6 +54,12 @@ void Frame() {
 
 }  // namespace
 
+// A page that is frozen after pagehide (kept for the back button) finishes no
+// database writes, so the state is saved once more on beforeunload.
+extern "C" EMSCRIPTEN_KEEPALIVE void pf_web_before_unload() {
+    if (g_app) g_app->backend->SaveNow();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void pf_web_page_hide() {
     if (g_app) g_app->backend->Leave();
 }

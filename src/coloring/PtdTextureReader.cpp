@@ -53,6 +53,11 @@ void PtdTextureReader::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter,
         platform::Log::Error("ptd texture reader " + platform::ToString(this) + ": no image or no colouring data");
         return;
     }
+    if (p->CurrentLevelIndex < 0) {
+        // Opened without a chosen picture: the image keeps what it shows.
+        platform::Log::Info("ptd texture reader: no picture chosen; the image keeps its own sprite");
+        return;
+    }
     std::shared_ptr<platform::Sprite> lineArt = p->GetGameLevelSprite(std::to_string(p->CurrentLevelIndex));
     if (isLoadFromTexture) {
         if (std::shared_ptr<platform::Texture2D> texture = LoadColoured(lineArt.get())) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "PtdTestComponents.h"
-#include "PtdTestDragger.h"
+#include "PtdTestDropper.h"
 #include "support/TestScope.h"
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"

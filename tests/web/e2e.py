@@ -8,7 +8,8 @@ from the canvas pixels: the menu appears (the privacy prompt dims it, a tap
 accepts it); a tap on Play, on "Animals", on the fish and on a region fills
 it red; a two-finger pinch zooms the picture; Home shows the red in the
 fish's thumbnail; after a reload (the data folder comes back from IndexedDB)
-the prompt stays away and the thumbnail is still red. Prints the time to the
+the prompt stays away and the thumbnail is still red. The menu music plays
+after the first touch. Colouring left by leaving the page (no Home) is kept. Prints the time to the
 first frame and exits 1 on the first failed check.
 """
 import functools
@@ -94,6 +95,9 @@ def main():
         b.tap(*ACCEPT)
         wait_frames(b, 0.8)
         check(Shot(b).brightness(20, 20) == clear, "a tap accepts the prompt")
+        playing = b.wait_for("Module.pfAudio.ctx && Module.pfAudio.ctx.state === 'running' && "
+                             "Object.values(Module.pfAudio.voices).some(function (v) { return v.node; })", 5)
+        check(bool(playing), "after the first touch the menu music plays through Web Audio")
 
         b.tap(*PLAY)
         wait_frames(b, 0.8)
@@ -144,6 +148,38 @@ def main():
         b.tap(*FISH)
         wait_frames(b, 1.0)
         check(is_red(Shot(b).pixel(*REGION)), "the picture reopens coloured")
+
+        # Leaving the page without Home saves too: a fresh start (storage
+        # cleared), colour a region, go to another page and come back.
+        origin = url.rsplit("/", 1)[0]
+        b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+        b.send("Page.navigate", {"url": url})
+        b.pump(0.5)
+        b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        wait_frames(b, 2.0)
+        b.tap(*ACCEPT)
+        wait_frames(b, 0.8)
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        check(Shot(b).count(FISH_THUMB, is_red) == 0, "with the storage cleared the fish starts uncoloured")
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        b.tap(*REGION)
+        wait_frames(b, 0.3)
+        b.send("Page.navigate", {"url": "about:blank"})
+        b.pump(1.0)
+        b.send("Page.navigate", {"url": url})
+        b.pump(0.5)
+        b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        wait_frames(b, 2.0)
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        left = Shot(b).count(FISH_THUMB, is_red)
+        check(left > 300, f"colouring left by leaving the page is kept ({left} red pixels in the thumbnail)")
     finally:
         if failures or os.environ.get("PF_WEB_LOG"):
             print("page log:\n  " + "\n  ".join(b.console[-60:]))

@@ -14,8 +14,8 @@
 #include "platform/Runtime.h"
 #include "platform/software/FontSource.h"
 #include "platform/software/FreeTypeFontEngine.h"
-#include "platform/software/SimulatedAudio.h"
 #include "platform/software/SoftwareRenderer.h"
+#include "platform/web/WebAudioDevice.h"
 
 // clang-format off
 EM_JS(void, pf_web_present, (const unsigned char* rgba, int w, int h), {
@@ -26,8 +26,8 @@ EM_JS(void, pf_web_present, (const unsigned char* rgba, int w, int h), {
     Module.pfContext.putImageData(new ImageData(data, w, h), 0, 0);
     if (!Module.pfFirstFrame) { Module.pfFirstFrame = performance.now(); document.title = document.title; }
 });
-EM_JS(void, pf_web_sync, (), {
-    if (Module.pfSync) Module.pfSync();
+EM_JS(void, pf_web_flush, (), {
+    if (Module.pfFlush) Module.pfFlush();
 });
 EM_JS(void, pf_web_open_tab, (const char* url), {
     window.open(UTF8ToString(url), '_blank', 'noopener');
@@ -102,7 +102,7 @@ bool WebLinkOpener::Open(const std::string& url) {
 WebBackend::WebBackend()
     : m_renderer(std::make_unique<SoftwareRenderer>(540, 960)),
       m_fonts(std::make_unique<FreeTypeFontEngine>()),
-      m_audio(std::make_unique<SimulatedAudio>()) {}
+      m_audio(std::make_unique<WebAudioDevice>()) {}
 
 WebBackend::~WebBackend() {
     if (g_backend == this) g_backend = nullptr;
@@ -185,14 +185,21 @@ void WebBackend::Hidden(bool hidden) {
     m_hidden = hidden;
     if (hidden) m_input.FocusLost();
     if (m_runtime && !m_runtime->Ended()) m_runtime->SetPaused(hidden);  // the pause notice saves every state file
-    if (hidden) pf_web_sync();
+    if (hidden) pf_web_flush();
+}
+
+void WebBackend::SaveNow() {
+    if (!m_runtime || m_runtime->Ended() || m_hidden) return;
+    m_runtime->SetPaused(true);
+    m_runtime->SetPaused(false);
+    pf_web_flush();
 }
 
 void WebBackend::Leave() {
     if (m_leaving) return;
     m_leaving = true;
     if (m_runtime) m_runtime->EndRun();  // the quit save, while the page can still write
-    pf_web_sync();
+    pf_web_flush();
 }
 
 std::unique_ptr<WebBackend> MakeWebBackend() { return std::make_unique<WebBackend>(); }

@@ -1,5 +1,5 @@
 // The backend for browsers (the Emscripten build): the software renderer
-// drawn into the page's canvas, FreeType text, input from the page's touch,
+// drawn into the page's canvas, FreeType text, Web Audio sound, input from the page's touch,
 // mouse and wheel events through the InputTranslator, links opened in a new
 // tab, and the page's life: hidden pages pause, a page being left ends the run.
 // The browser owns the frame loop, so the app steps one frame per animation
@@ -17,7 +17,7 @@ namespace platform {
 
 class SoftwareRenderer;
 class FreeTypeFontEngine;
-class SimulatedAudio;
+class WebAudioDevice;
 
 // Opens http and https links in a new tab; refuses anything else.
 class WebLinkOpener : public LinkOpener {
@@ -51,6 +51,9 @@ public:
     void Attach(Runtime* runtime) { m_runtime = runtime; }
     // The page was hidden or shown: the pause notice, and the data folder goes to IndexedDB.
     void Hidden(bool hidden);
+    // The page is about to go (beforeunload): a pause and resume, so every state
+    // file is saved while the page still runs its tasks, and the data is synced.
+    void SaveNow();
     // The page is being left: the run ends (every state file saved) and the data is synced.
     void Leave();
     bool Left() const { return m_leaving; }
@@ -61,7 +64,7 @@ private:
 
     std::unique_ptr<SoftwareRenderer> m_renderer;
     std::unique_ptr<FreeTypeFontEngine> m_fonts;
-    std::unique_ptr<SimulatedAudio> m_audio;
+    std::unique_ptr<WebAudioDevice> m_audio;
     WebLinkOpener m_links;
     ScreenshotFolderBridge m_native{HeadlessCaptureFolder};
     InputTranslator m_input;
