@@ -8,9 +8,10 @@ float CAlligner::GetY(const platform::RectTransform* rt) { return rt ? rt->size(
 
 CAlligner::CAlligner(std::vector<platform::RectTransform*> rTransforms, float time, float spacing) {
     std::erase(rTransforms, nullptr);
-    std::stable_sort(rTransforms.begin(), rTransforms.end(), [](const platform::RectTransform* a, const platform::RectTransform* b) {
-        return a->anchoredPosition().x < b->anchoredPosition().x;
-    });
+    std::stable_sort(rTransforms.begin(), rTransforms.end(),
+                     [](const platform::RectTransform* a, const platform::RectTransform* b) {
+                         return a->anchoredPosition().x < b->anchoredPosition().x;
+                     });
     float total = 0;
     for (const platform::RectTransform* rt : rTransforms) total += rt->size().x;
     if (!rTransforms.empty()) total += spacing * static_cast<float>(rTransforms.size() - 1);

@@ -15,8 +15,10 @@ CStacker::CStacker(const std::vector<platform::RectTransform*>& rTransforms, pla
             // direction mirrors the same overlap.
             const platform::Vector2 size = prev->size();
             const float step = dir * ((vertical ? size.y : size.x) + spacing);
-            if (vertical) end.y += step;
-            else end.x += step;
+            if (vertical)
+                end.y += step;
+            else
+                end.x += step;
         }
         m_units.emplace_back(rt, end, time);
         if (rt) prev = rt;

@@ -13,8 +13,8 @@ namespace Quorvin::Pretend {
 class CStacker {
 public:
     // axis 0 horizontal, 1 vertical; direction +1 or -1 along it.
-    CStacker(const std::vector<platform::RectTransform*>& rTransforms, platform::Vector2 startPos, int axis,
-             int direction, float spacing, float time);
+    CStacker(const std::vector<platform::RectTransform*>& rTransforms, platform::Vector2 startPos, int axis, int direction,
+             float spacing, float time);
     void Arrange(float dt);
     const std::vector<CAllignable>& Units() const { return m_units; }
 

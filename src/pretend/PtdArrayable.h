@@ -43,10 +43,10 @@ public:
         v("m_defaultValueId", m_defaultValueId);
         v("m_onAppearAlpha", m_onAppearAlpha);
     }
-    std::vector<ArrayableEv> m_keyEvs;        // the sent event id becomes the key
-    std::vector<ArrayableEv> m_valueEvs;      // the sent event id becomes the value
-    std::vector<SelectArrayEv> m_selectKeyEvs; // lists whose selection becomes the key
-    std::vector<ArrayableAnimEv> m_animEvs;   // play the key's pictures as frames
+    std::vector<ArrayableEv> m_keyEvs;          // the sent event id becomes the key
+    std::vector<ArrayableEv> m_valueEvs;        // the sent event id becomes the value
+    std::vector<SelectArrayEv> m_selectKeyEvs;  // lists whose selection becomes the key
+    std::vector<ArrayableAnimEv> m_animEvs;     // play the key's pictures as frames
     platform::Ref<platform::Image> m_target;
     std::vector<ArrayImageData> m_keyData;
     float m_maxSize = 0;

@@ -32,8 +32,8 @@ public:
         v("m_hasUndoneEv", m_hasUndoneEv);
         v("m_undoneEv", m_undoneEv);
     }
-    platform::Ref<platform::Image> m_reference;         // the first copy and the template
-    platform::Ref<platform::RectTransform> m_cloneArea; // where the other copies are placed
+    platform::Ref<platform::Image> m_reference;          // the first copy and the template
+    platform::Ref<platform::RectTransform> m_cloneArea;  // where the other copies are placed
     std::vector<std::string> m_spriteFolders;
     int m_maxCount = 0;
     std::vector<CloneableEv> m_cloneEvs;

@@ -31,7 +31,8 @@ bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         const int cur = m_cur;
         if (m_hasMaxEv && cur >= m_maxCounter) BroadcastEvent(BaseSenderEv(m_onExceedMaxEv));
         if (m_hasReachZeroEv && cur == 0) BroadcastEvent(BaseSenderEv(m_onReachZeroEv));
-        if (m_hasCountEv) BroadcastEvent(BaseSenderEv(m_onCountedEv.m_senderId, m_onCountedEv.m_eventId + std::to_string(cur)));
+        if (m_hasCountEv)
+            BroadcastEvent(BaseSenderEv(m_onCountedEv.m_senderId, m_onCountedEv.m_eventId + std::to_string(cur)));
         return true;
     }
     for (const CounterMaxEv& m : m_maxEvs)

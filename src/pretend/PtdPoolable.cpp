@@ -81,7 +81,8 @@ void PtdPoolable::UpdateComponent(float) {
         if (!obj || !item.IsReleased() || !obj->IsDestroyed()) continue;
         obj->SetIsDestroyed(false);
         item.Retain(m_showOnStart);
-        if (PtdObject* owner = Owner()) owner->ObjectData().RemovePairWithValue(OwnKey(SaveKeys::PoolableRelease), obj->ObjectId());
+        if (PtdObject* owner = Owner())
+            owner->ObjectData().RemovePairWithValue(OwnKey(SaveKeys::PoolableRelease), obj->ObjectId());
         if (m_hasRetainEv) BroadcastEvent(BaseSenderEv(m_retainEv));
     }
 }

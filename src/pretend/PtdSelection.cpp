@@ -44,8 +44,7 @@ void PtdSelection::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         platform::Image* img = ref;
         if (i > 0) {
-            platform::GameObject* copy =
-                platform::Runtime::Current().Instantiate(ref->gameObject(), gameObject(), false);
+            platform::GameObject* copy = platform::Runtime::Current().Instantiate(ref->gameObject(), gameObject(), false);
             if (!copy) continue;
             copy->SetName(ref->gameObject()->name() + std::to_string(i));
             img = copy->GetComponent<platform::Image>();

@@ -42,7 +42,7 @@ public:
     std::string m_spriteFolder;                  // resource folder of the pictures
     float m_maxSize = 0;                         // larger side of an item; 0 keeps the reference's size
     bool m_hasSelectedEv = false;
-    std::string m_senderId;                      // sender id of the selection events
+    std::string m_senderId;  // sender id of the selection events
 
     PtdSelection();
     ~PtdSelection() override;

@@ -40,8 +40,7 @@ void PtdSelectionWithContainer::InitComponent(Core::ISceneStarter& sceneStarter,
         return;
     }
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        platform::GameObject* container =
-            i == 0 ? ref : platform::Runtime::Current().Instantiate(ref, gameObject(), false);
+        platform::GameObject* container = i == 0 ? ref : platform::Runtime::Current().Instantiate(ref, gameObject(), false);
         if (!container) continue;
         platform::GameObject* child = container->childCount() > 0 ? container->GetChild(0) : nullptr;
         platform::Image* img = child ? child->GetComponent<platform::Image>() : nullptr;

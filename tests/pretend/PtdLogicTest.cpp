@@ -21,11 +21,13 @@ using namespace Quorvin::Pretend;
 
 class PtdLogicTest : public PtdTouchFixture {
 protected:
-    void Start() { Launch("PtdLogic.json"); Heard(); }
+    void Start() {
+        Launch("PtdLogic.json");
+        Heard();
+    }
     PtdPersister* Persister() const {
         for (const auto& root : m_runtime->PersistentScene()->roots())
-            if (platform::GameObject* g = pftest::FindIn(root.get(), "PtdPersister"))
-                return g->GetComponent<PtdPersister>();
+            if (platform::GameObject* g = pftest::FindIn(root.get(), "PtdPersister")) return g->GetComponent<PtdPersister>();
         return nullptr;
     }
     Quorvin::Serialization::GamePersisters* Persisters() const {
@@ -79,12 +81,15 @@ TEST_F(PtdLogicTest, SelectionMakesAnItemPerPictureAndSendsTheTappedOne) {
     EXPECT_FLOAT_EQ(second->transform()->sizeDelta().x, 100);
     EXPECT_FALSE(second->GetComponent<platform::Image>()->raycastTarget);
 
-    struct Case { Vector2 local; std::string picked; };
+    struct Case {
+        Vector2 local;
+        std::string picked;
+    };
     const Case cases[] = {
-        {{-450, 0}, names[0]},          // on the first item
-        {{-300 + 70, 0}, names[1]},     // 70 from the second, 80 from the third
-        {{-375, 0}, names[0]},          // halfway between two: the first met wins
-        {{-450, 199}, names[0]},        // just within reach
+        {{-450, 0}, names[0]},       // on the first item
+        {{-300 + 70, 0}, names[1]},  // 70 from the second, 80 from the third
+        {{-375, 0}, names[0]},       // halfway between two: the first met wins
+        {{-450, 199}, names[0]},     // just within reach
     };
     for (const Case& c : cases) {
         Tap(StripPoint(c.local));
@@ -94,6 +99,21 @@ TEST_F(PtdLogicTest, SelectionMakesAnItemPerPictureAndSendsTheTappedOne) {
     Tap(StripPoint({-450, -250}));
     Tap(StripPoint({900, 0}));
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(PtdLogicTest, ASelectionStripIsLaidOutByAStackableOnItsObject) {
+    Start();
+    auto* row = Comp<PtdSelection>("Row");
+    ASSERT_EQ(row->Items().size(), 8u);
+    Frames(2);
+    platform::RectTransform* strip = row->transform();
+    ASSERT_EQ(strip->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        platform::RectTransform* item = strip->GetChild(i);
+        const float w = item->size().x;
+        EXPECT_GT(w, 0);
+        EXPECT_NEAR(item->anchoredPosition().x, -400 + static_cast<float>(i) * (w + 10), 0.01) << i;
+    }
 }
 
 TEST_F(PtdLogicTest, ArrayableShowsTheNamedPictureAndSavesKeyAndValue) {

@@ -48,15 +48,16 @@ protected:
 
 TEST_F(PtdRulesTest, CounterCountsReportsAndFiresAtItsLimit) {
     Start();
-    struct Case { const char* ev; Strings reply; int count; };
+    struct Case {
+        const char* ev;
+        Strings reply;
+        int count;
+    };
     const Case cases[] = {
-        {"plus", {"tick1"}, 1},
-        {"plus", {"tick2"}, 2},
-        {"plus", {"full", "tick3"}, 3},      // at the maximum
-        {"plus", {"full", "tick4"}, 4},      // and again above it
-        {"zero", {"empty", "tick0"}, 0},     // reset with delta 0 reaches zero
-        {"minus", {"tick-1"}, -1},
-        {"max5", {}, -1},                    // a new maximum, no count
+        {"plus", {"tick1"}, 1},          {"plus", {"tick2"}, 2}, {"plus", {"full", "tick3"}, 3},  // at the maximum
+        {"plus", {"full", "tick4"}, 4},                                                           // and again above it
+        {"zero", {"empty", "tick0"}, 0},                    // reset with delta 0 reaches zero
+        {"minus", {"tick-1"}, -1},       {"max5", {}, -1},  // a new maximum, no count
         {"zero", {"empty", "tick0"}, 0},
     };
     for (const Case& c : cases) {
@@ -85,7 +86,7 @@ TEST_F(PtdRulesTest, SequenceStepsThroughItsObjectsAndEnds) {
     EXPECT_TRUE(Shown("Step1"));
     EXPECT_TRUE(Shown("Step0"));  // still playing its done tween
     EXPECT_TRUE(seq->IsPlaying());
-    Reply("next");                // ignored while playing
+    Reply("next");  // ignored while playing
     EXPECT_EQ(seq->StepIndex(), 1);
     Seconds(0.5f);
     EXPECT_FALSE(Shown("Step0"));
@@ -138,7 +139,9 @@ TEST_F(PtdRulesTest, RandomNumbersStayInTheirRange) {
         ASSERT_EQ(r.size(), 1u);
         EXPECT_TRUE(r[0] == "big2147483646" || r[0] == "big2147483647") << r[0];
     }
-    struct Case { int min, max; };
+    struct Case {
+        int min, max;
+    };
     const Case cases[] = {{INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {5, -5}};
     for (const Case& c : cases)
         for (int i = 0; i < 50; ++i) {
@@ -174,7 +177,7 @@ TEST_F(PtdRulesTest, TextActivatorAndToggleReact) {
     EXPECT_TRUE(Shown("Lamp"));
     Reply("bulb_toggle");  // toggles the owner's object, not the bulb
     EXPECT_FALSE(Shown("Lamp"));
-    Reply("lamp_on");      // a hidden object's components still hear events
+    Reply("lamp_on");  // a hidden object's components still hear events
     EXPECT_TRUE(Shown("Lamp"));
     Reply("lamp_off");
     EXPECT_FALSE(Shown("Lamp"));
@@ -202,8 +205,8 @@ TEST_F(PtdRulesTest, ContainerStripNamesItsContainersAndSendsTheTappedOne) {
     const Vector2 c = Centre("Shelf");
     Tap(c + Vector2{-350, 20} * 0.5f);
     EXPECT_EQ(Heard(), Strings{"car"});
-    Tap(c + Vector2{-450, -190} * 0.5f);  // within 200 of balloon
-    Tap(c + Vector2{560, 0} * 0.5f);      // 110 beyond the last box
+    Tap(c + Vector2{-450, -190} * 0.5f);     // within 200 of balloon
+    Tap(c + Vector2{560, 0} * 0.5f);         // 110 beyond the last box
     Tap(c + Vector2{-450, 199 + 1} * 0.5f);  // just out of reach of every box
     EXPECT_EQ(Heard(), (Strings{"balloon", "sun"}));
 }

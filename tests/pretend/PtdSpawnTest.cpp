@@ -50,7 +50,7 @@ TEST_F(PtdSpawnTest, CloneableShowsItsStockAndUndoesTheLastCopies) {
     platform::Image* first = cloner->Released()[0].get();
     EXPECT_EQ(first->sprite->name, "star");
     EXPECT_FLOAT_EQ(first->transform()->sizeDelta().x, 100);  // 256 native, fitted to 100
-    EXPECT_EQ(cloner->Released()[2]->sprite, nullptr);         // an unknown name shows no picture
+    EXPECT_EQ(cloner->Released()[2]->sprite, nullptr);        // an unknown name shows no picture
     EXPECT_TRUE(first->gameObject()->activeSelf());
 
     // Both undo entries match: two copies go, the last shown first.
@@ -73,13 +73,15 @@ TEST_F(PtdSpawnTest, ShownCopiesAreSizedByMaximumAndRatio) {
     auto tex = std::make_shared<platform::Texture2D>(400, 200);
     auto sprite = platform::Sprite::Create(tex, {0, 0, 400, 200}, {0.5f, 0.5f});
     platform::Image* img = Named("Copy")->gameObject()->GetComponent<platform::Image>();
-    struct Case { float maxSize, ratio; Vector2 size; };
+    struct Case {
+        float maxSize, ratio;
+        Vector2 size;
+    };
     const Case cases[] = {
-        {0, 0, {30, 30}},      // neither: the copy keeps its size
-        {100, 0, {100, 50}},   // the maximum alone fits the picture
+        {0, 0, {30, 30}},         // neither: the copy keeps its size
+        {100, 0, {100, 50}},      // the maximum alone fits the picture
         {300, 0.5f, {200, 100}},  // with a ratio the maximum only caps
-        {300, 1, {300, 150}},
-        {0, 0.25f, {100, 50}},
+        {300, 1, {300, 150}},    {0, 0.25f, {100, 50}},
     };
     for (const Case& c : cases) {
         img->transform()->SetSizeDelta({30, 30});
@@ -218,7 +220,8 @@ TEST_F(PtdSpawnTest, PoolReleasesTakesDestroyedObjectsBackAndRemembersWhatIsOut)
     EXPECT_FLOAT_EQ(apple->RootTransform()->anchoredPosition().x, -100);
     EXPECT_FLOAT_EQ(apple->RootTransform()->localEulerAngles().z, 0);
     auto* pool = Comp<PtdObject>("Pool");
-    const std::string key = std::string(SaveKeys::PoolableRelease) + pool->gameObject()->GetComponent<PtdPoolable>()->ComponentId();
+    const std::string key =
+        std::string(SaveKeys::PoolableRelease) + pool->gameObject()->GetComponent<PtdPoolable>()->ComponentId();
     EXPECT_EQ(pool->ObjectData().GetStrings(key), Strings{pear->ObjectId()});
     SendAs("ear", "release");
     EXPECT_EQ(Heard(), (Strings{"release", "apple_out"}));
