@@ -9,7 +9,8 @@ accepts it); a tap on Play, on "Animals", on the fish and on a region fills
 it red; a two-finger pinch zooms the picture; Home shows the red in the
 fish's thumbnail; after a reload (the data folder comes back from IndexedDB)
 the prompt stays away and the thumbnail is still red. The menu music plays
-after the first touch. Colouring left by leaving the page (no Home) is kept. Prints the time to the
+after the first touch. Colouring left by leaving the page (no Home) is kept;
+a rotation to landscape resizes the canvas. Prints the time to the
 first frame and exits 1 on the first failed check.
 """
 import functools
@@ -180,6 +181,13 @@ def main():
         wait_frames(b, 0.5)
         left = Shot(b).count(FISH_THUMB, is_red)
         check(left > 300, f"colouring left by leaving the page is kept ({left} red pixels in the thumbnail)")
+
+        # Turning the tablet: the canvas follows the window and the screen is laid out again.
+        b.send("Emulation.setDeviceMetricsOverride", {"width": H, "height": W, "deviceScaleFactor": 1, "mobile": True})
+        wait_frames(b, 0.8)
+        turned = Shot(b)
+        check((turned.w, turned.h) == (H, W), f"after a rotation the canvas is {turned.w}x{turned.h}")
+        check(len({bytes(turned.pixel(x, W // 2)) for x in range(0, H, 24)}) > 3, "the rotated screen is drawn")
     finally:
         if failures or os.environ.get("PF_WEB_LOG"):
             print("page log:\n  " + "\n  ".join(b.console[-60:]))
