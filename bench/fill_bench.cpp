@@ -35,11 +35,11 @@
 #include <string>
 #include <vector>
 
-using Puddlefern::Coloring::ColoringFill;
-using Puddlefern::Coloring::TextureType;
 using platform::Color;
 using platform::Color32;
 using platform::Texture2D;
+using Puddlefern::Coloring::ColoringFill;
+using Puddlefern::Coloring::TextureType;
 
 // ---------------------------------------------------------------- heap watch
 
@@ -254,8 +254,10 @@ LineArt MakeMaze(int size) {
             int c = cy * n + cx;
             int x0 = cx * cell, y0 = cy * cell;
             for (int i = 0; i <= cell; ++i) {
-                if (!openE[static_cast<size_t>(c)] && x0 + cell < size && y0 + i < size) t.SetPixel32(x0 + cell, y0 + i, kInk);
-                if (!openN[static_cast<size_t>(c)] && y0 + cell < size && x0 + i < size) t.SetPixel32(x0 + i, y0 + cell, kInk);
+                if (!openE[static_cast<size_t>(c)] && x0 + cell < size && y0 + i < size)
+                    t.SetPixel32(x0 + cell, y0 + i, kInk);
+                if (!openN[static_cast<size_t>(c)] && y0 + cell < size && x0 + i < size)
+                    t.SetPixel32(x0 + i, y0 + cell, kInk);
             }
         }
     return {std::move(t), {1, 1}, {1, 1}};
@@ -280,7 +282,8 @@ LineArt MakeHardArt(int size) {
             const float fx = static_cast<float>(x) / s, fy = static_cast<float>(y) / s;
             const float tone = 238.0f + 8.0f * std::sin(fx * 7.1f + 1.3f) * std::cos(fy * 5.3f) + 6.0f * fy;
             const auto v = static_cast<std::uint8_t>(std::clamp(tone + static_cast<float>(gen() % 3) - 1.0f, 0.0f, 255.0f));
-            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] = {v, v, static_cast<std::uint8_t>(v - 6), 255};
+            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] = {
+                v, v, static_cast<std::uint8_t>(v - 6), 255};
         }
     // Darkens a pixel to `ink` (0 = black) by coverage c, keeping the darker value.
     auto ink = [&](int x, int y, float c) {
@@ -382,14 +385,16 @@ long long RegionSize(const Texture2D& before, const Texture2D& after) {
 
 void FillFigures() {
     const Color paint(0.9f, 0.3f, 0.2f, 1);
-    std::printf("== Flood fill (medians). Each fill is timed against a memcpy of the picture buffer from\n"
-                "   cold caches and against the same memcpy repeated at once (warm), run by run; the ratios are\n"
-                "   medians of those pairs. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
+    std::printf(
+        "== Flood fill (medians). Each fill is timed against a memcpy of the picture buffer from\n"
+        "   cold caches and against the same memcpy repeated at once (warm), run by run; the ratios are\n"
+        "   medians of those pairs. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
     for (int size : {1024, 2048}) {
         const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
         std::vector<std::uint8_t> src(bytes, 1), dst(bytes, 0);
         const int runs = size == 2048 ? 25 : 50;
-        const double warmMs = MedianMs(runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
+        const double warmMs = MedianMs(
+            runs * 2, [] {}, [&] { std::memcpy(dst.data(), src.data(), bytes); });
         std::printf("\n%dx%d  memcpy of the %zu MB picture, repeated with both buffers warm: %.3f ms\n", size, size,
                     bytes >> 20, warmMs);
 
@@ -422,12 +427,15 @@ void FillFigures() {
                 int runs;
             } rows[] = {
                 {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 4, runs},
-                {"solid (breadth-first)", [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, runs},
+                {"solid (breadth-first)",
+                 [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, runs},
                 {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 16, runs},
                 {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, 16, runs},
-                {"pencil, plain C++ code", [&] { portable.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0, runs / 5},
+                {"pencil, plain C++ code", [&] { portable.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0,
+                 runs / 5},
                 {"plain breadth-first solid", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, 5},
-                {"plain breadth-first pencil", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0, 5},
+                {"plain breadth-first pencil", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0,
+                 5},
             };
             for (const auto& row : rows) {
                 const Paired t = TimeAgainstMemcpy(row.runs, work, dst, restore, row.run);
@@ -439,11 +447,12 @@ void FillFigures() {
                 const long long extra = g_peak.load() - base;
                 const double warm = t.warmRatio;
                 const bool judged = row.warmTarget > 0 && r.judged && size == 2048;
-                std::printf("    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
-                            row.what, t.fillMs, warm, t.warmMs,
-                            judged ? (warm <= row.warmTarget ? " [target met]   " : " [TARGET MISSED]") : "                ",
-                            t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
-                            static_cast<double>(extra) / (static_cast<double>(size) * size));
+                std::printf(
+                    "    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
+                    row.what, t.fillMs, warm, t.warmMs,
+                    judged ? (warm <= row.warmTarget ? " [target met]   " : " [TARGET MISSED]") : "                ",
+                    t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
+                    static_cast<double>(extra) / (static_cast<double>(size) * size));
             }
         }
     }
@@ -489,10 +498,14 @@ void ColourIn(Texture2D& picture) {
         for (int x = 16; x < picture.width(); x += 32) {
             // Only regions not coloured yet: the pixel still has its line-art value.
             if (picture.GetPixel32(x, y) != blank.GetPixel32(x, y) || !ColoringFill::IsFillable(picture, x, y)) continue;
-            const Color c(std::uniform_real_distribution<float>(0.45f, 1)(gen), std::uniform_real_distribution<float>(0.45f, 1)(gen),
+            const Color c(std::uniform_real_distribution<float>(0.45f, 1)(gen),
+                          std::uniform_real_distribution<float>(0.45f, 1)(gen),
                           std::uniform_real_distribution<float>(0.45f, 1)(gen), 1);
             const auto look = static_cast<unsigned>(gen() % 10);
-            fill.Fill(picture, x, y, c, look < 6 ? TextureType::Solid : look < 8 ? TextureType::Pencil : TextureType::Glitter);
+            fill.Fill(picture, x, y, c,
+                      look < 6   ? TextureType::Solid
+                      : look < 8 ? TextureType::Pencil
+                                 : TextureType::Glitter);
         }
 }
 
@@ -509,7 +522,8 @@ std::optional<Texture2D> ShippedPicture() {
     for (int y = 0; y < 2048; ++y)
         for (int x = 0; x < 2048; ++x)
             px[static_cast<size_t>(y) * 2048 + static_cast<size_t>(x)] =
-                art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048).ToColor32();
+                art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048)
+                    .ToColor32();
     picture.SetPixels32(px);
     return picture;
 }
@@ -529,10 +543,13 @@ void SaveOne(const char* what, const Texture2D& picture, bool judged, const std:
         encMs.push_back(Ms(Clock::now() - a));
         ratio.push_back(encMs.back() / refMs.back());
     }
-    const double save = MedianMs(7, [] {}, [&] {
-        if (!saver.SaveTextureToFile(picture, "0", "0")) std::printf("  save failed\n");
-    });
-    const double thumb = MedianMs(7, [] {}, [&] { (void)Puddlefern::Coloring::ColoringSaveTexture::MakeThumbnail(picture); });
+    const double save = MedianMs(
+        7, [] {},
+        [&] {
+            if (!saver.SaveTextureToFile(picture, "0", "0")) std::printf("  save failed\n");
+        });
+    const double thumb = MedianMs(
+        7, [] {}, [&] { (void)Puddlefern::Coloring::ColoringSaveTexture::MakeThumbnail(picture); });
     // Reading the files back: ours against libpng's, through the app's decoder.
     Texture2D back(1, 1);
     std::vector<double> decodeRatio;
@@ -548,19 +565,20 @@ void SaveOne(const char* what, const Texture2D& picture, bool judged, const std:
         decodeRatio.push_back(o / r);
         decOurs += o / 7, decRef += r / 7;
     }
-    const bool exact = back.RawSize() == picture.RawSize() && std::memcmp(back.RawData(), picture.RawData(), picture.RawSize()) == 0;
+    const bool exact =
+        back.RawSize() == picture.RawSize() && std::memcmp(back.RawData(), picture.RawData(), picture.RawSize()) == 0;
     const double sizeRatio = static_cast<double>(ours.size()) / static_cast<double>(ref.size());
     const double timeRatio = Median(ratio);
     std::printf("  %s\n", what);
     std::printf("    libpng, default settings, into memory:   %8.2f ms  %8zu bytes\n", Median(refMs), ref.size());
-    std::printf("    EncodePicture, into memory:             %8.2f ms  %8zu bytes  = %.3fx libpng's time%s, %.3fx its size%s\n",
-                Median(encMs), ours.size(), timeRatio,
-                judged ? (timeRatio <= 0.12 ? " [target met]" : " [TARGET MISSED]") : "", sizeRatio,
-                judged ? (sizeRatio <= 1.1 ? " [target met]" : " [TARGET MISSED]") : "");
+    std::printf(
+        "    EncodePicture, into memory:             %8.2f ms  %8zu bytes  = %.3fx libpng's time%s, %.3fx its size%s\n",
+        Median(encMs), ours.size(), timeRatio, judged ? (timeRatio <= 0.12 ? " [target met]" : " [TARGET MISSED]") : "",
+        sizeRatio, judged ? (sizeRatio <= 1.1 ? " [target met]" : " [TARGET MISSED]") : "");
     std::printf("    SaveTextureToFile, picture and thumbnail written to disk: %.2f ms (thumbnail sampling %.2f ms)\n", save,
                 thumb);
-    std::printf("    decoding our file: %.2f ms = %.2fx decoding libpng's (%.2f ms); pixels %s\n", decOurs, Median(decodeRatio),
-                decRef, exact ? "exact" : "DIFFER");
+    std::printf("    decoding our file: %.2f ms = %.2fx decoding libpng's (%.2f ms); pixels %s\n", decOurs,
+                Median(decodeRatio), decRef, exact ? "exact" : "DIFFER");
     (void)dir;
 }
 

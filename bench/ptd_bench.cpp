@@ -149,8 +149,8 @@ int main() {
     long long broadcastAllocs = g_allocs.load() - before;
 
     const int comps = kObjects * kPerObject;
-    std::printf("pretend scene: %d objects x %d components (%d updated, %d receiving events)\n", kObjects,
-                kPerObject, kObjects * 2, kObjects * 3);
+    std::printf("pretend scene: %d objects x %d components (%d updated, %d receiving events)\n", kObjects, kPerObject,
+                kObjects * 2, kObjects * 3);
     std::printf("frame of the controller's passes, no events: %8.1f us median (%.0f ns per component)  target <= 500 us\n",
                 frameUs, frameUs * 1000 / comps);
     std::printf("broadcast reaching every object:             %8.1f us median (%.0f ns per component)  target <= 250 us\n",

@@ -126,8 +126,8 @@ int main() {
         c->m_type = kinds[k];
         c->m_sprites = {sprite};
         c->m_template = tmpl;
-        c->m_onStartParticleEv = BaseReceiverEv(EventScope::Global, "go", Quorvin::ComparisonType::Match, "",
-                                               Quorvin::ComparisonType::Contain);
+        c->m_onStartParticleEv =
+            BaseReceiverEv(EventScope::Global, "go", Quorvin::ComparisonType::Match, "", Quorvin::ComparisonType::Contain);
         c->m_isLoop = true;
         c->m_total = 200;
         controllers.push_back(c);
@@ -140,8 +140,8 @@ int main() {
     auto* scroll = strip->AddComponent<PtdScrollable>();
     scroll->m_limit = {-20000, 20000};
     for (int i = 0; i < 100; ++i) {
-        GameObject* cell = Box(scene, "cell" + std::to_string(i), strip, {-450.0f + 100.0f * static_cast<float>(i), 0},
-                               {90, 180});
+        GameObject* cell =
+            Box(scene, "cell" + std::to_string(i), strip, {-450.0f + 100.0f * static_cast<float>(i), 0}, {90, 180});
         cell->AddComponent<Image>();
         cell->AddComponent<PtdObject>();
     }
@@ -174,8 +174,9 @@ int main() {
         constexpr int kFrames = 2000;
         const double us = MedianUs(kFrames, [&] { c->UpdateComponent(dt); });
         const long long allocs = g_allocs.load() - before;
-        std::printf("  %-8s one frame of the controller's update: %7.1f us median  target <= 100 us   %.2f allocations per frame\n",
-                    names[k], us, static_cast<double>(allocs) / kFrames);
+        std::printf(
+            "  %-8s one frame of the controller's update: %7.1f us median  target <= 100 us   %.2f allocations per frame\n",
+            names[k], us, static_cast<double>(allocs) / kFrames);
     }
     // Out of the drag's figures: the effects stop and their objects hide.
     for (auto* ctrl : controllers) {

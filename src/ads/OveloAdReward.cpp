@@ -4,8 +4,7 @@
 
 namespace Quorvin::Monetization {
 
-OveloAdReward::OveloAdReward(platform::OveloAdsSdk& sdk, const OveloAdData& data)
-    : m_sdk(sdk), m_order(data.m_showOrder) {
+OveloAdReward::OveloAdReward(platform::OveloAdsSdk& sdk, const OveloAdData& data) : m_sdk(sdk), m_order(data.m_showOrder) {
     m_sdk.AddListener(this);
     m_sdk.Initialize(data.GameId());
 }

@@ -16,8 +16,8 @@ struct AppOptions {
     long long frames = -1;
     std::string script;
     std::string screenshot;
-    std::string scene;  // empty: the first scene of the build list
-    int picture = 0;    // 0-based picture the colouring screen opens when none was chosen
+    std::string scene;          // empty: the first scene of the build list
+    int picture = 0;            // 0-based picture the colouring screen opens when none was chosen
     bool pictureGiven = false;  // bounded by the book's picture count once it is known
     bool help = false;
 };

@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     if (!runtime.LoadFirstScene(first, HoldsEngine)) {
         status = 1;
     } else if (int pictures = PictureCount(); opt.pictureGiven && pictures >= 0 && opt.picture >= pictures) {
-        std::fprintf(stderr, "puddlefern-colouring: --picture wants a picture number from 0 to %d, not %d\n%s",
-                     pictures - 1, opt.picture, app::Usage());
+        std::fprintf(stderr, "puddlefern-colouring: --picture wants a picture number from 0 to %d, not %d\n%s", pictures - 1,
+                     opt.picture, app::Usage());
         status = 2;
     } else {
         while (!Runtime::QuitRequested() && backend->BeginFrame(runtime)) {

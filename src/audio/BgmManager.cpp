@@ -12,9 +12,7 @@ namespace {
 constexpr float kMusicFadeSpeed = 1.0f;  // volume per second, in and out
 }
 
-void BgmManager::InitAudioManager() {
-    LoadClips(m_audioClips, m_path, "music " + gameObject()->ToString());
-}
+void BgmManager::InitAudioManager() { LoadClips(m_audioClips, m_path, "music " + gameObject()->ToString()); }
 
 void BgmManager::OnChangeScene(int level) {
     // Scenes outside the build list have no index (negative): no playlist.

@@ -65,8 +65,7 @@ void CSound::UpdateSound(float dt) {
                 if (done) done();
             }
             break;
-        case AudioFadeType::NONE:
-            break;
+        case AudioFadeType::NONE: break;
     }
 
     if (IsPlaying()) return;

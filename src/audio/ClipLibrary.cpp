@@ -16,7 +16,8 @@ void AddClips(ClipTable& table, const std::vector<std::shared_ptr<platform::Audi
 void LoadClips(ClipTable& table, std::string_view folder, std::string_view owner) {
     auto clips = platform::Resources::LoadAllAudioClips(folder);
     if (clips.empty())
-        platform::Log::Error(std::string(owner) + ": no audio clips in the resources folder \"" + std::string(folder) + "\"");
+        platform::Log::Error(std::string(owner) + ": no audio clips in the resources folder \"" + std::string(folder) +
+                             "\"");
     AddClips(table, clips, owner);
 }
 

@@ -9,10 +9,10 @@
 namespace Quorvin::Audio {
 
 struct SfxData {
-    std::string m_sfxName;     // empty plays nothing
-    int m_loopCount = 0;       // extra plays after the first; negative: endless
+    std::string m_sfxName;  // empty plays nothing
+    int m_loopCount = 0;    // extra plays after the first; negative: endless
     bool m_isFadeOnPlay = false;
-    float m_delay = 0;         // seconds before the first play
+    float m_delay = 0;  // seconds before the first play
     bool m_shouldUnique = false;
     bool m_shouldStop = false;
 

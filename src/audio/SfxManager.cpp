@@ -25,9 +25,7 @@ void SfxManager::UpdateAudio(float dt) {
         if (CSound* p = s.get()) p->UpdateSound(dt);
 }
 
-bool SfxManager::IsBGMName(const std::string& clipName) const {
-    return clipName == m_gameBGM || clipName == m_menuBGM;
-}
+bool SfxManager::IsBGMName(const std::string& clipName) const { return clipName == m_gameBGM || clipName == m_menuBGM; }
 
 void SfxManager::PlaySound(const std::string& audioClipName, int loopCount, float delay, bool isFade,
                            SoundCallback onStopCallback) {

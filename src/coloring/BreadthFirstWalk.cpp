@@ -88,7 +88,8 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
         }
         // A round: the pixels queued by now, no more than the batch has
         // codes left for, walked without a check between them.
-        const std::uint8_t* const roundEnd = code + std::min<std::size_t>(tail - head, static_cast<std::size_t>(codes + kBatch - code));
+        const std::uint8_t* const roundEnd =
+            code + std::min<std::size_t>(tail - head, static_cast<std::size_t>(codes + kBatch - code));
         do {
             const std::uint32_t at = buf[head++];
             if (at < inLo || at >= inHi) [[unlikely]] {
@@ -122,12 +123,9 @@ std::size_t WalkLook(Texture2D& tex, int x, int y, platform::Color color, bool p
 std::size_t WalkBreadthFirst(Texture2D& tex, int x, int y, platform::Color color, TextureType look, bool portable,
                              bool& changed) {
     switch (look) {
-        case TextureType::Solid:
-            return WalkLook<SolidLook>(tex, x, y, color, portable, changed);
-        case TextureType::Pencil:
-            return WalkLook<PencilLook>(tex, x, y, color, portable, changed);
-        case TextureType::Glitter:
-            return WalkLook<GlitterLook>(tex, x, y, color, portable, changed);
+        case TextureType::Solid: return WalkLook<SolidLook>(tex, x, y, color, portable, changed);
+        case TextureType::Pencil: return WalkLook<PencilLook>(tex, x, y, color, portable, changed);
+        case TextureType::Glitter: return WalkLook<GlitterLook>(tex, x, y, color, portable, changed);
     }
     return 0;
 }

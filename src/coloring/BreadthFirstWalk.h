@@ -14,7 +14,7 @@ namespace Puddlefern::Coloring::FillParts {
 // memory held at the peak. `portable`: plain C++ only, as on targets without
 // SSE2; the pixels written are the same. `changed` is set when a pixel took a
 // new value.
-std::size_t WalkBreadthFirst(platform::Texture2D& tex, int x, int y, platform::Color color, TextureType look,
-                             bool portable, bool& changed);
+std::size_t WalkBreadthFirst(platform::Texture2D& tex, int x, int y, platform::Color color, TextureType look, bool portable,
+                             bool& changed);
 
 }  // namespace Puddlefern::Coloring::FillParts

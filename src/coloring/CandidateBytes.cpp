@@ -34,8 +34,8 @@ void CandidateBytes::Classify(int r) {
     std::uint8_t* row = m_bytes.get() + static_cast<std::size_t>(r) * m_stride + 1;
     row[-1] = row[m_w] = 0;
     const int bpp = m_tex.BytesPerPixel();
-    const std::uint8_t* px = m_tex.RawData() + static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(m_w) *
-                                                   static_cast<std::size_t>(bpp);
+    const std::uint8_t* px =
+        m_tex.RawData() + static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(m_w) * static_cast<std::size_t>(bpp);
     int x = 0;
     if (bpp == 4) {
 #if defined(__SSE2__)

@@ -18,8 +18,7 @@ void ColoringCanvasMoveController::InitMoveController(ColoringLevel* controller)
     m_swipeHandler->OnStartSwipeListeners +=
         Quorvin::UI::OnStartSwipe::Bind<&ColoringCanvasMoveController::OnStartSwipe>(this);
     m_swipeHandler->OnSwipingListeners += Quorvin::UI::OnSwiping::Bind<&ColoringCanvasMoveController::OnSwiping>(this);
-    m_swipeHandler->OnEndSwipeListeners +=
-        Quorvin::UI::OnEndSwipe::Bind<&ColoringCanvasMoveController::OnEndSwipe>(this);
+    m_swipeHandler->OnEndSwipeListeners += Quorvin::UI::OnEndSwipe::Bind<&ColoringCanvasMoveController::OnEndSwipe>(this);
     m_controller = controller;
     m_movement = {0, 0};
 }

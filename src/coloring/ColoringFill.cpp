@@ -12,10 +12,10 @@ using platform::Texture2D;
 bool ColoringFill::IsFillable(const Texture2D& texture, int x, int y) {
     if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) return false;
     const int bpp = texture.BytesPerPixel();
-    return FillParts::LightBytes(texture.RawData() +
-                                 (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
-                                  static_cast<std::size_t>(x)) *
-                                     static_cast<std::size_t>(bpp));
+    return FillParts::LightBytes(
+        texture.RawData() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)) *
+            static_cast<std::size_t>(bpp));
 }
 
 void ColoringFill::Fill(Texture2D& texture, int x, int y, Color color, TextureType colorTexture) {
@@ -32,8 +32,7 @@ void ColoringFill::Fill(Texture2D& texture, int x, int y, Color color, TextureTy
 void ColoringFill::FillBreadthFirst(Texture2D& texture, int x, int y, Color color, TextureType colorTexture) {
     m_lastScratchBytes = 0;
     m_lastChanged = false;
-    if (colorTexture != TextureType::Solid && colorTexture != TextureType::Pencil &&
-        colorTexture != TextureType::Glitter)
+    if (colorTexture != TextureType::Solid && colorTexture != TextureType::Pencil && colorTexture != TextureType::Glitter)
         return;
     if (!IsFillable(texture, x, y)) return;
     m_lastScratchBytes = FillParts::WalkBreadthFirst(texture, x, y, color, colorTexture, Portable(), m_lastChanged);

@@ -50,8 +50,7 @@ public:
 
     // The breadth-first walk for any look, solid included; Fill uses it for
     // pencil and glitter. Exposed so the two walks can be compared.
-    void FillBreadthFirst(platform::Texture2D& texture, int x, int y, platform::Color color,
-                          TextureType colorTexture);
+    void FillBreadthFirst(platform::Texture2D& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
     // Bytes of scratch memory the last fill held at its peak (its map of the
     // picture and its queue or span stack), for tests and the benchmark.

@@ -24,8 +24,8 @@ public:
             v("m_levelIndex", m_levelIndex);
             v("m_groupIcon", m_groupIcon);
         }
-        std::string m_groupName;        // the title shown in the bar
-        std::vector<int> m_levelIndex;  // 1-based picture numbers; reordered by InitGroupData
+        std::string m_groupName;                        // the title shown in the bar
+        std::vector<int> m_levelIndex;                  // 1-based picture numbers; reordered by InitGroupData
         std::shared_ptr<platform::Sprite> m_groupIcon;  // the small picture beside the title; none hides it
     };
 

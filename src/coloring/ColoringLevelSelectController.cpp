@@ -25,7 +25,8 @@ void ColoringLevelSelectController::InitSceneController(Quorvin::Core::ISceneSta
     if (m_persisters) {
         m_persister = m_persisters->GetPersister<ColoringPersister>();
         // Each visit forgets the background chosen in the pretend-play scene.
-        if (auto* ptd = m_persisters->GetPersister<Quorvin::Pretend::PtdPersister>()) ptd->GetTemp().RemovePair("selectedbg");
+        if (auto* ptd = m_persisters->GetPersister<Quorvin::Pretend::PtdPersister>())
+            ptd->GetTemp().RemovePair("selectedbg");
     }
     if (!m_persister) platform::Log::Error("level select: no coloring persister");
     if (LevelSelect* view = m_pagesController.get())

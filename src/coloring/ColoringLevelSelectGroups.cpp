@@ -19,13 +19,15 @@ void ColoringLevelSelectGroups::InitPages(ColoringLevelSelectController& control
     m_currentGroup = controller.GetCurrentGroup();
     ColoringLevelGroupData* data = m_groupData.get();
     if (!data || !m_groupTitleController || !m_groupThumbController) {
-        platform::Log::Error("grouped level select " + gameObject()->ToString() + ": groups, titles or thumbnails are not set");
+        platform::Log::Error("grouped level select " + gameObject()->ToString() +
+                             ": groups, titles or thumbnails are not set");
         return;
     }
     data->InitGroupData();
     if (m_currentGroup < 0 || m_currentGroup > static_cast<int>(data->m_groupData.size())) m_currentGroup = 0;
     m_groupTitleController->InitGroupTitleController(*this, *data, m_currentGroup);
-    m_groupThumbController->InitGroupThumbController(*this, *data, m_totalLevel, m_currentGroup, controller.GetCurrentLevel());
+    m_groupThumbController->InitGroupThumbController(*this, *data, m_totalLevel, m_currentGroup,
+                                                     controller.GetCurrentLevel());
     if (m_confPopup) m_confPopup->InitGroupConfPopUp(*this);
 }
 

@@ -58,8 +58,9 @@ void ColoringLevelSelectPages::RenderPage() {
             continue;
         }
         std::string s = std::to_string(k);
-        if (platform::Image* image = slot->m_image.get()) image->sprite = LevelThumbSprite(*m_textureSave, controller->GetCurrentGameIndex(), s,
-                                             controller->GetLevelThumb(s));
+        if (platform::Image* image = slot->m_image.get())
+            image->sprite =
+                LevelThumbSprite(*m_textureSave, controller->GetCurrentGameIndex(), s, controller->GetLevelThumb(s));
         slot->SetActive(true);
         slot->SetLevel(s);
     }
@@ -76,8 +77,8 @@ void ColoringLevelSelectPages::ButtonPress(platform::RectTransform* button) {
     RTE::SetScale(button, {0.9f, 0.9f});
     if (m_tweener) {
         auto touch = std::make_shared<Quorvin::Tween::CTweenScale>("tw_touch", button->gameObject(), platform::Vector2{1, 1},
-                                                                    0.05f, 0.0f, Quorvin::Tween::Easing::Linear,
-                                                                    Quorvin::Tween::TargetType::RectTransform);
+                                                                   0.05f, 0.0f, Quorvin::Tween::Easing::Linear,
+                                                                   Quorvin::Tween::TargetType::RectTransform);
         m_tweener->PlayOnly({Quorvin::Tween::TweenRef(touch)}, [] {});
     }
     ColoringLevelSelectController* controller = m_controller.get();

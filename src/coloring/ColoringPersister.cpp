@@ -41,7 +41,8 @@ void ColoringPersister::Init(Quorvin::Serialization::IDataSerializer& serializer
 
 void ColoringPersister::Reset(Quorvin::Serialization::IDataSerializer& serializer) {
     m_data = GameData(m_version);
-    for (const auto& l : m_levelDatas) m_data.IsFirstTime.insert(m_data.IsFirstTime.end(), std::max(0, l.m_totalLevel), false);
+    for (const auto& l : m_levelDatas)
+        m_data.IsFirstTime.insert(m_data.IsFirstTime.end(), std::max(0, l.m_totalLevel), false);
     Save(serializer);
 }
 

@@ -16,8 +16,8 @@ namespace Puddlefern::Coloring {
 
 PF_FIELDS(ColoringPickerController)
 
-using platform::Ref;
 using platform::RectTransform;
+using platform::Ref;
 
 std::size_t ColoringPickerController::ColorCount(int page) const {
     const ColorSelectionData* data = m_data.get();
@@ -131,9 +131,9 @@ void ColoringPickerController::SetPage(bool isNext) {
     m_selectedPage = next;
     const platform::Vector2 by{isNext ? -m_spaceBetweenColorPage : m_spaceBetweenColorPage, 0};
     auto slide = [&](RectTransform* page) {
-        return TweenRef(std::make_shared<CTweenMove>(
-            "tw_movePage", TargetType::RectTransform, page->gameObject(),
-            std::vector<MoveData>{MoveData(by, 0.1f, TweenType::By, Easing::Linear, 0.0f)}));
+        return TweenRef(
+            std::make_shared<CTweenMove>("tw_movePage", TargetType::RectTransform, page->gameObject(),
+                                         std::vector<MoveData>{MoveData(by, 0.1f, TweenType::By, Easing::Linear, 0.0f)}));
     };
     if (newPage) {
         platform::Ref<ColoringPickerController> self(this);

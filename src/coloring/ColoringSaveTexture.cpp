@@ -87,8 +87,7 @@ bool PngSize(const std::vector<std::uint8_t>& b, int& w, int& h) {
 }
 }  // namespace
 
-std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string& gameIndex,
-                                                              const std::string& level) const {
+std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string& gameIndex, const std::string& level) const {
     const std::string path = FilePath("thumb", gameIndex, level);
     auto bytes = Files::ReadAllBytes(path);
     if (!bytes) {
@@ -98,9 +97,8 @@ std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string&
     // Only a thumbnail of our size is shown: a large one would cost its full
     // decoded size in memory for every slot of the level select.
     if (int w = 0, h = 0; PngSize(*bytes, w, h) && (w != kThumbSize || h != kThumbSize)) {
-        platform::Log::Error("saved thumbnail " + path + " is " + std::to_string(w) + "x" + std::to_string(h) +
-                             ", not " + std::to_string(kThumbSize) + "x" + std::to_string(kThumbSize) +
-                             "; treated as missing");
+        platform::Log::Error("saved thumbnail " + path + " is " + std::to_string(w) + "x" + std::to_string(h) + ", not " +
+                             std::to_string(kThumbSize) + "x" + std::to_string(kThumbSize) + "; treated as missing");
         return nullptr;
     }
     auto tex = std::make_shared<Texture2D>(1, 1);
@@ -110,8 +108,7 @@ std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string&
     return tex;
 }
 
-std::shared_ptr<Texture2D> ColoringSaveTexture::RebuildThumbnail(const std::string& gameIndex,
-                                                                 const std::string& level) {
+std::shared_ptr<Texture2D> ColoringSaveTexture::RebuildThumbnail(const std::string& gameIndex, const std::string& level) {
     std::shared_ptr<Texture2D> picture = LoadTexture(gameIndex, level, "texture");
     if (!picture) return nullptr;  // logged by the loader
     auto thumb = std::make_shared<Texture2D>(MakeThumbnail(*picture));

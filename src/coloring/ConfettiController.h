@@ -18,8 +18,7 @@
 
 namespace Puddlefern::Coloring {
 
-class ConfettiController : public Quorvin::Pretend::PtdComponentActive,
-                           public Quorvin::Pretend::IUpdateableComponent {
+class ConfettiController : public Quorvin::Pretend::PtdComponentActive, public Quorvin::Pretend::IUpdateableComponent {
     PF_COMPONENT(ConfettiController)
 public:
     template <class V>
@@ -33,7 +32,7 @@ public:
         v("m_total", m_total);
     }
     std::vector<std::shared_ptr<platform::Sprite>> m_sprites;  // picked at random per piece
-    platform::Ref<platform::GameObject> m_template;             // the first piece, copied for the rest
+    platform::Ref<platform::GameObject> m_template;            // the first piece, copied for the rest
     Quorvin::Pretend::BaseReceiverEv m_onStartConfettiEv;
     Quorvin::Pretend::BaseReceiverEv m_onStopConfettiEv;
     platform::Ref<platform::RectTransform> m_area;  // empty: the controller's own rectangle

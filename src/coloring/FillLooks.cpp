@@ -21,8 +21,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 Palette::Palette(platform::Color c) {
     value[0] = Pack(c.ToColor32());
-    for (int k = 1; k <= 4; ++k)
-        value[k] = Pack(platform::Color(c.r, c.g, c.b, static_cast<float>(k) * 0.1f).ToColor32());
+    for (int k = 1; k <= 4; ++k) value[k] = Pack(platform::Color(c.r, c.g, c.b, static_cast<float>(k) * 0.1f).ToColor32());
 }
 
 Rolls::Rolls(platform::Random& rng) {
@@ -78,7 +77,8 @@ void PencilLook::Next(std::uint8_t* out, int n) {
             const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), four = _mm_set1_epi16(4);
             __m128i fresh[2];  // Code(k) = 2 + 2k where a new alpha comes, else 0
             for (int i = 0; i < 2; ++i)
-                fresh[i] = _mm_and_si128(_mm_cmpgt_epi16(q[i], q355), _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), four));
+                fresh[i] = _mm_and_si128(_mm_cmpgt_epi16(q[i], q355),
+                                         _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), four));
             __m128i v = _mm_packus_epi16(fresh[0], fresh[1]);
             // Carry each new alpha forward over the bytes after it: four doubling steps.
             const __m128i zero = _mm_setzero_si128();
@@ -114,8 +114,9 @@ void GlitterLook::Next(std::uint8_t* out, int n) {
             const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), two = _mm_set1_epi16(2);
             __m128i code[2];  // Code(0) = 2, or Code(k) = 2 + 2k
             for (int i = 0; i < 2; ++i)
-                code[i] = _mm_add_epi16(two, _mm_and_si128(_mm_cmpgt_epi16(q[i], q355),
-                                                           _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), two)));
+                code[i] =
+                    _mm_add_epi16(two, _mm_and_si128(_mm_cmpgt_epi16(q[i], q355),
+                                                     _mm_add_epi16(_mm_slli_epi16(_mm_and_si128(q[i], three), 1), two)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(code[0], code[1]));
             continue;
         }

@@ -71,8 +71,7 @@ struct PencilLook {
     Rolls rolls;
     std::uint8_t current;
     bool portable;
-    PencilLook(platform::Random& rng, bool portable_)
-        : rolls(rng), current(Code(rolls.ExtraK())), portable(portable_) {}
+    PencilLook(platform::Random& rng, bool portable_) : rolls(rng), current(Code(rolls.ExtraK())), portable(portable_) {}
     void Next(std::uint8_t* out, int n);
 };
 

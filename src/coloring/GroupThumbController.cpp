@@ -30,7 +30,8 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
 
     platform::GameObject* tmpl = m_groupThumbTemplate.get();
     if (!tmpl || !tmpl->GetComponent<GroupThumb>() || !tmpl->parent()) {
-        platform::Log::Error("group thumbnails " + gameObject()->ToString() + ": the thumbnail template is missing or has no GroupThumb");
+        platform::Log::Error("group thumbnails " + gameObject()->ToString() +
+                             ": the thumbnail template is missing or has no GroupThumb");
         return;
     }
     platform::GameObject* strip = tmpl->parent();

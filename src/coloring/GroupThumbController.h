@@ -68,9 +68,9 @@ private:
     platform::Ref<platform::RectTransform> m_thumbArea;  // the template's parent: what scrolls
     platform::Ref<platform::RectTransform> m_rect;
     std::vector<platform::Ref<GroupThumb>> m_thumbs;  // by 0-based picture index
-    std::vector<int> m_order;  // the display order, restricted to the book's pictures
-    int m_shownTitle = 0;       // the title of the last layout
-    float m_laidWidth = -1;     // the grid width of the last layout
+    std::vector<int> m_order;                         // the display order, restricted to the book's pictures
+    int m_shownTitle = 0;                             // the title of the last layout
+    float m_laidWidth = -1;                           // the grid width of the last layout
 };
 
 }  // namespace Puddlefern::Coloring

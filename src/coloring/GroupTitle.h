@@ -34,7 +34,8 @@ public:
 
     static constexpr float m_pressTreshold = 5;  // units along the bar before a drag scrolls it
 
-    void InitTitle(GroupTitleController& controller, const std::string& name, float posX, ScrollController* horinzontalScroll);
+    void InitTitle(GroupTitleController& controller, const std::string& name, float posX,
+                   ScrollController* horinzontalScroll);
     // The width the title takes along the bar: the word's preferred width,
     // plus the room before the word when it sits to the right of an icon.
     float GetTextWidth() const;

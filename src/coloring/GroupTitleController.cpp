@@ -31,7 +31,8 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
 
     platform::GameObject* tmpl = m_groupTitleTemplate.get();
     if (!tmpl || !tmpl->GetComponent<GroupTitle>() || !tmpl->parent()) {
-        platform::Log::Error("group titles " + gameObject()->ToString() + ": the title template is missing or has no GroupTitle");
+        platform::Log::Error("group titles " + gameObject()->ToString() +
+                             ": the title template is missing or has no GroupTitle");
         return;
     }
     platform::GameObject* strip = tmpl->parent();

@@ -12,8 +12,8 @@ std::shared_ptr<platform::Sprite> LevelThumbSprite(ColoringSaveTexture& textureS
     const bool hasThumb = textureSave.IsExist(game, level, "thumb");
     // Picture and thumbnail are written one after the other: a run ended
     // between the two leaves a thumbnail older than its picture.
-    const auto thumbTime = hasThumb ? platform::Files::ModifiedTime(ColoringSaveTexture::FilePath("thumb", game, level))
-                                    : std::nullopt;
+    const auto thumbTime =
+        hasThumb ? platform::Files::ModifiedTime(ColoringSaveTexture::FilePath("thumb", game, level)) : std::nullopt;
     const bool stale = pictureTime && (!thumbTime || *thumbTime < *pictureTime);
     // A file that cannot be read was logged by the loader; the line art stands in.
     std::shared_ptr<platform::Texture2D> texture = hasThumb && !stale ? textureSave.LoadThumbnail(game, level) : nullptr;

@@ -34,9 +34,8 @@ std::shared_ptr<platform::Texture2D> PtdTextureReader::LoadColoured(const platfo
     }
     const platform::Texture2D* art = lineArt ? lineArt->texture().get() : nullptr;
     if (art && (loaded->width() != art->width() || loaded->height() != art->height())) {
-        platform::Log::Error("saved picture texture" + game + "_" + level + ".png is " +
-                             std::to_string(loaded->width()) + "x" + std::to_string(loaded->height()) +
-                             ", not the line art's size; showing the line art");
+        platform::Log::Error("saved picture texture" + game + "_" + level + ".png is " + std::to_string(loaded->width()) +
+                             "x" + std::to_string(loaded->height()) + ", not the line art's size; showing the line art");
         return nullptr;
     }
     return loaded;

@@ -62,8 +62,9 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
             const int a = c == s.cl ? CandidateBits::RunStart(row, c) : c;
             const int b = CandidateBits::RunEnd(row, c);
             CandidateBits::ClearRange(row, a, b);
-            std::uint8_t* line = data + (static_cast<std::size_t>(s.r - 1) * static_cast<std::size_t>(w) +
-                                         static_cast<std::size_t>(a - 1)) * Bpp;
+            std::uint8_t* line =
+                data +
+                (static_cast<std::size_t>(s.r - 1) * static_cast<std::size_t>(w) + static_cast<std::size_t>(a - 1)) * Bpp;
             if constexpr (Bpp == 4) {
                 std::uint32_t* px = reinterpret_cast<std::uint32_t*>(line);  // RGBA rows are 4-byte aligned
                 // Compared only until the first pixel that changes.

@@ -60,8 +60,9 @@ void TexturePickerController::ShowPanel() {
     const bool opening = !panel->activeSelf();
     if (opening) panel->SetActive(true);
     const platform::Vector2 by{0, opening ? m_movementDistance : -m_movementDistance};
-    auto move = std::make_shared<CTweenMove>("tw_move", TargetType::RectTransform, panel,
-                                             std::vector<MoveData>{MoveData(by, 0.05f, TweenType::By, Easing::Linear, 0.0f)});
+    auto move =
+        std::make_shared<CTweenMove>("tw_move", TargetType::RectTransform, panel,
+                                     std::vector<MoveData>{MoveData(by, 0.05f, TweenType::By, Easing::Linear, 0.0f)});
     platform::Ref<TexturePickerController> self(this);
     platform::Ref<platform::GameObject> target(panel);
     m_tweener.PlayOnly({TweenRef(move)}, [self, target, opening] {

@@ -8,7 +8,8 @@
 
 namespace Quorvin::AnimatorExtensions {
 
-bool HasParameterOfType(const platform::Animator* self, std::string_view name, platform::AnimatorControllerParameterType type);
+bool HasParameterOfType(const platform::Animator* self, std::string_view name,
+                        platform::AnimatorControllerParameterType type);
 // Layer 0's current state carries tag.
 bool IsPlayingTag(const platform::Animator* self, std::string_view tag);
 // Layer 0's current state carries tag, has played through (normalised time

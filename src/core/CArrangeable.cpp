@@ -66,7 +66,8 @@ void CArrangeable::UpdateArrangeable(float dt) {
         u->SetDeltaArrange(u->DeltaArrange() + 2.0f * dt);
         if (u->DeltaArrange() < 1.0f) {
             platform::RectTransform* rt = u->ArrangeTransform();
-            rt->SetAnchoredPosition(platform::Vector2::Lerp(rt->anchoredPosition(), GetToPos(u->ArrangeIndex()), u->DeltaArrange()));
+            rt->SetAnchoredPosition(
+                platform::Vector2::Lerp(rt->anchoredPosition(), GetToPos(u->ArrangeIndex()), u->DeltaArrange()));
         } else {
             u->SetIsArranging(false);
             u->SetDeltaArrange(0.0f);
@@ -75,4 +76,3 @@ void CArrangeable::UpdateArrangeable(float dt) {
 }
 
 }  // namespace Quorvin::Generic
-

@@ -8,7 +8,7 @@ namespace Quorvin::Serialization {
 namespace {
 // A temporary file this old cannot belong to a write still under way.
 constexpr int kStaleTempSeconds = 10;
-}
+}  // namespace
 
 void GamePersisters::InitSystem() {
     // Writes killed halfway leave their temporary files; clear them before reading.

@@ -76,8 +76,8 @@ std::vector<int> GetUniqueRandomValue(int min, int max, int count, const std::ve
         if (std::find(exception.begin(), exception.end(), static_cast<int>(v)) == exception.end()) ++available;
     int want = target;
     if (available < target) {
-        platform::Log::Error("asked for " + std::to_string(target) + " distinct values in [" + std::to_string(min) +
-                             ", " + std::to_string(max) + ") but only " + std::to_string(available) + " exist");
+        platform::Log::Error("asked for " + std::to_string(target) + " distinct values in [" + std::to_string(min) + ", " +
+                             std::to_string(max) + ") but only " + std::to_string(available) + " exist");
         want = static_cast<int>(available);
     }
     platform::Random rnd = GetRandom();

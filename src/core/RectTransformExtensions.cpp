@@ -180,8 +180,7 @@ void SetFromScreenPos(RectTransform* rt, const RectTransform* canvasRt, Vector2 
 
 void Clamp(RectTransform* rt, Vector2 min, Vector2 max) {
     const Vector2 p = rt->anchoredPosition();
-    rt->SetAnchoredPosition(
-        {MathExtensions::Clamp(p.x, min.x, max.x), MathExtensions::Clamp(p.y, min.y, max.y)});
+    rt->SetAnchoredPosition({MathExtensions::Clamp(p.x, min.x, max.x), MathExtensions::Clamp(p.y, min.y, max.y)});
 }
 
 Vector2 GetScaledPos(const RectTransform* rt, Vector2 screenPos) {

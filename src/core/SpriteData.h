@@ -10,7 +10,8 @@ namespace Quorvin {
 
 struct SpriteData {
     SpriteData() = default;
-    SpriteData(std::string id, std::shared_ptr<platform::Sprite> sprite) : m_id(std::move(id)), m_sprite(std::move(sprite)) {}
+    SpriteData(std::string id, std::shared_ptr<platform::Sprite> sprite)
+        : m_id(std::move(id)), m_sprite(std::move(sprite)) {}
 
     template <class V>
     void Fields(V& v) {

@@ -20,8 +20,8 @@ namespace {
 float At(std::span<const float> f, std::size_t i, float missing) { return i < f.size() ? f[i] : missing; }
 void CheckCount(std::span<const float> f, std::size_t want, const char* what) {
     if (f.size() < want)
-        platform::Log::Error(std::string(what) + " from " + std::to_string(f.size()) + " values, " +
-                             std::to_string(want) + " needed: the missing ones are defaults");
+        platform::Log::Error(std::string(what) + " from " + std::to_string(f.size()) + " values, " + std::to_string(want) +
+                             " needed: the missing ones are defaults");
 }
 }  // namespace
 

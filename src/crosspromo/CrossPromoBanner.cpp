@@ -32,8 +32,8 @@ void CrossPromoBanner::InitView(CrossPromoPersister* persister) {
     m_timer.reset();
     Hide();
     m_tweens.clear();
-    m_tweenShow = std::make_shared<Quorvin::Tween::CTweenMove>(gameObject(), m_showPos, 0.3f, Quorvin::Tween::Easing::OutQuad,
-                                                               Quorvin::Tween::TargetType::RectTransform);
+    m_tweenShow = std::make_shared<Quorvin::Tween::CTweenMove>(
+        gameObject(), m_showPos, 0.3f, Quorvin::Tween::Easing::OutQuad, Quorvin::Tween::TargetType::RectTransform);
     m_tweenShow->Setup();
     m_tweens.push_back(m_tweenShow);
     RefreshIcons();

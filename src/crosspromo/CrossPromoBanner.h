@@ -37,7 +37,7 @@ public:
     static constexpr float m_viewThick = 100.0f;  // the strip's thickness and slide distance
 
     int m_position = static_cast<int>(Position::bottom);  // a Position
-    std::vector<platform::Ref<BannerIcon>> m_icons;        // the slots, in order
+    std::vector<platform::Ref<BannerIcon>> m_icons;       // the slots, in order
 
     // ICrossPromoView
     bool IsVisible() const override;

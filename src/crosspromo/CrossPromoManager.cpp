@@ -201,8 +201,8 @@ platform::Routine CrossPromoManager::LoadIconImages(std::vector<IconData> iconDa
         std::string path = CrossPromoUtils::CachePath(fileName);
         if (platform::Files::Exists(path)) continue;
 
-        Info("cross promo : Load Icon IconData list of " + std::to_string(storedIconData.size()) + " " +
-             std::to_string(i) + " - fileName : " + fileName);
+        Info("cross promo : Load Icon IconData list of " + std::to_string(storedIconData.size()) + " " + std::to_string(i) +
+             " - fileName : " + fileName);
         platform::WebGet get(iconData[i].img, ImageLimits());
         platform::WebResponse response = co_await get;
         if (!response.ok) {

@@ -84,8 +84,8 @@ private:
     void OnMainMenu();
     platform::Routine GetJson();
     void DownloadImages(const CrossPromoPersisterData& downloadedData);
-    platform::Routine LoadIconImages(std::vector<IconData> iconData, std::vector<IconData> storedIconData,
-                                     bool isUsingOrder, std::function<void()> onComplete);
+    platform::Routine LoadIconImages(std::vector<IconData> iconData, std::vector<IconData> storedIconData, bool isUsingOrder,
+                                     std::function<void()> onComplete);
     void FailImage(const std::string& why);
     void OnBannersLoaded(CrossPromoPersisterData downloaded);
     void OnPopupsLoaded();

@@ -21,8 +21,8 @@ void CrossPromoPopup::InitView(CrossPromoPersister* persister) {
     if (m_icon) m_icon->InitCrossPromoIcon(this);
     Hide();
     m_tweens.clear();
-    m_tweenShow = std::make_shared<Quorvin::Tween::CTweenFade>(gameObject(), 1.0f, 0.2f, 0.0f, Quorvin::Tween::Easing::Linear,
-                                                               Quorvin::Tween::TargetType::CanvasGroup);
+    m_tweenShow = std::make_shared<Quorvin::Tween::CTweenFade>(
+        gameObject(), 1.0f, 0.2f, 0.0f, Quorvin::Tween::Easing::Linear, Quorvin::Tween::TargetType::CanvasGroup);
     m_tweenShow->Setup();
     m_tweens.push_back(m_tweenShow);
     m_indexPopup = 0;

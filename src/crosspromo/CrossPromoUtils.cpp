@@ -24,8 +24,8 @@ std::string GetFileName(std::string_view filePath) {
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name.size() > kMaxFileNameLength || name == "." || name == "..") return false;
     for (char c : name) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-                  c == '-';
+        bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;

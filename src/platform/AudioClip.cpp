@@ -56,8 +56,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> byte
     std::size_t count = dataSize / frameBytes * channels;
     clip->samples.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-        clip->samples[i] = bits == 16 ? static_cast<std::int16_t>(U16(data + 2 * i))
-                                      : static_cast<std::int16_t>((data[i] - 128) << 8);
+        clip->samples[i] =
+            bits == 16 ? static_cast<std::int16_t>(U16(data + 2 * i)) : static_cast<std::int16_t>((data[i] - 128) << 8);
     return clip;
 }
 

@@ -25,7 +25,7 @@ namespace platform {
 class Runtime;
 
 struct BackendOptions {
-    int width = 540;   // window or surface size in pixels
+    int width = 540;  // window or surface size in pixels
     int height = 960;
     std::string assetsRoot;
     std::string scriptFile;      // headless: the input script

@@ -29,10 +29,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     float wr = screen.x / referenceResolution.x;
     float hr = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-            return std::min(wr, hr);
-        case ScreenMatchMode::Shrink:
-            return std::max(wr, hr);
+        case ScreenMatchMode::Expand: return std::min(wr, hr);
+        case ScreenMatchMode::Shrink: return std::max(wr, hr);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             // Blend in log space so that halving and doubling weigh the same.

@@ -15,11 +15,11 @@ class Runtime;
 
 struct GraphicVisit {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;   // product of the enabled canvas groups above
+    float alpha = 1.0f;  // product of the enabled canvas groups above
     bool clipped = false;
-    Rect clip;            // screen rectangle of the enabled masks above
+    Rect clip;  // screen rectangle of the enabled masks above
     int sortingOrder = 0;
-    bool drawn = true;    // false for a mask's hidden graphic, which still catches pointers
+    bool drawn = true;  // false for a mask's hidden graphic, which still catches pointers
 };
 
 // Calls `fn` for each active, enabled graphic in drawing order.

@@ -53,18 +53,18 @@ private:
 
 // Declares a component's type name and its field visitor, which routes to
 // the class's `Fields(v)` template; define it in the .cpp with PF_FIELDS.
-#define PF_COMPONENT(Name)                                                  \
-public:                                                                     \
-    static constexpr const char* kTypeName = #Name;                          \
-    const char* TypeName() const override { return kTypeName; }              \
-    void VisitFields(::platform::FieldVisitor& v) override;                  \
-                                                                            \
+#define PF_COMPONENT(Name)                                      \
+public:                                                         \
+    static constexpr const char* kTypeName = #Name;             \
+    const char* TypeName() const override { return kTypeName; } \
+    void VisitFields(::platform::FieldVisitor& v) override;     \
+                                                                \
 private:
 
 // For components with no serialized fields of their own.
-#define PF_COMPONENT_NOFIELDS(Name)                                         \
-public:                                                                     \
-    static constexpr const char* kTypeName = #Name;                          \
-    const char* TypeName() const override { return kTypeName; }              \
-                                                                            \
+#define PF_COMPONENT_NOFIELDS(Name)                             \
+public:                                                         \
+    static constexpr const char* kTypeName = #Name;             \
+    const char* TypeName() const override { return kTypeName; } \
+                                                                \
 private:

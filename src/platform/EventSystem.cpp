@@ -154,9 +154,8 @@ void EventSystem::Press(PointerEventData& p, Vector2 pos) {
     p.pointerDrag = HandlerOf<IDragHandler>(hit);
     Execute<IPointerDownHandler>(HandlerOf<IPointerDownHandler>(hit), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (GameObject* drag = p.pointerDrag.get())
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(p);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::Move(PointerEventData& p, Vector2 pos) {

@@ -49,8 +49,8 @@ private:
 
     Runtime& m_runtime;
     std::map<int, PointerEventData> m_pointers;
-    std::set<int> m_muted;        // fingers that deliver nothing until lifted
-    long long m_loadFrame = -1;   // the frame count when the active scene loaded
+    std::set<int> m_muted;       // fingers that deliver nothing until lifted
+    long long m_loadFrame = -1;  // the frame count when the active scene loaded
     ListenerKey m_loadListener;
 };
 

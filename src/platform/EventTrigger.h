@@ -13,9 +13,23 @@
 namespace platform {
 
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4,
-    Drag = 5, Drop = 6, Scroll = 7, UpdateSelected = 8, Select = 9, Deselect = 10, Move = 11,
-    InitializePotentialDrag = 12, BeginDrag = 13, EndDrag = 14, Submit = 15, Cancel = 16,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    Scroll = 7,
+    UpdateSelected = 8,
+    Select = 9,
+    Deselect = 10,
+    Move = 11,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
+    Submit = 15,
+    Cancel = 16,
 };
 
 class EventTrigger : public Component,
@@ -53,9 +67,7 @@ public:
     void OnPointerDown(PointerEventData& e) override { Execute(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Execute(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Execute(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override {
-        Execute(EventTriggerType::InitializePotentialDrag, e);
-    }
+    void OnInitializePotentialDrag(PointerEventData& e) override { Execute(EventTriggerType::InitializePotentialDrag, e); }
     void OnBeginDrag(PointerEventData& e) override { Execute(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Execute(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Execute(EventTriggerType::EndDrag, e); }

@@ -40,11 +40,11 @@ struct SceneServices {
 };
 
 struct ReadContext {
-    std::string file;                 // named in messages
-    std::vector<std::string> path;    // JSON path of the value being read
-    std::string error;                // first error: "<file>: <path>: <message>"
-    SceneServices* scene = nullptr;   // set when reading scene or template data
-    bool allowUnknownFields = true;   // records ignore fields they do not know
+    std::string file;                // named in messages
+    std::vector<std::string> path;   // JSON path of the value being read
+    std::string error;               // first error: "<file>: <path>: <message>"
+    SceneServices* scene = nullptr;  // set when reading scene or template data
+    bool allowUnknownFields = true;  // records ignore fields they do not know
 
     std::string PathText() const {
         std::string p;

@@ -152,9 +152,7 @@ struct FieldTraits<std::shared_ptr<TemplateAsset>> {
         return true;
     }
     static void Write(const std::shared_ptr<TemplateAsset>&, Json& o) { o = nullptr; }
-    static void Copy(std::shared_ptr<TemplateAsset>& d, const std::shared_ptr<TemplateAsset>& s, CloneContext&) {
-        d = s;
-    }
+    static void Copy(std::shared_ptr<TemplateAsset>& d, const std::shared_ptr<TemplateAsset>& s, CloneContext&) { d = s; }
 };
 
 namespace detail {

@@ -21,7 +21,9 @@ namespace platform {
 
 namespace detail {
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 inline std::string JsonKind(const Json& j) { return j.type_name(); }
 
@@ -50,8 +52,7 @@ template <class T, class = void>
 struct FieldTraits;  // no registration for this type: a compile error names it
 
 template <class T>
-    requires(std::is_same_v<T, bool>)
-struct FieldTraits<T> {
+requires(std::is_same_v<T, bool>) struct FieldTraits<T> {
     static constexpr const char* kind = "bool";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         if (!j.is_boolean()) return c.Fail("expected a bool, found " + detail::JsonKind(j));
@@ -63,8 +64,7 @@ struct FieldTraits<T> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> {
     static constexpr const char* kind = "integer";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         long double v = 0;
@@ -86,8 +86,7 @@ struct FieldTraits<T> {
 };
 
 template <class T>
-    requires(std::is_floating_point_v<T>)
-struct FieldTraits<T> {
+requires(std::is_floating_point_v<T>) struct FieldTraits<T> {
     static constexpr const char* kind = "number";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         if (!j.is_number()) return c.Fail("expected a number, found " + detail::JsonKind(j));
@@ -108,8 +107,7 @@ struct FieldTraits<T> {
 };
 
 template <class T>
-    requires(std::is_enum_v<T>)
-struct FieldTraits<T> {
+requires(std::is_enum_v<T>) struct FieldTraits<T> {
     static constexpr const char* kind = "enum";
     using U = std::underlying_type_t<T>;
     static bool Read(T& f, const Json& j, ReadContext& c) {
@@ -256,8 +254,7 @@ struct FieldTraits<Color32> {
 // also refuse what it read: `std::string CheckFields() const` returns why
 // (empty when sound), reported at the record's path.
 template <class T>
-    requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>)
-struct FieldTraits<T> {
+requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>) struct FieldTraits<T> {
     static constexpr const char* kind = "record";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         if (!j.is_object()) return c.Fail("expected an object, found " + detail::JsonKind(j));

@@ -65,8 +65,7 @@ bool ReadBoundCall(BoundCall& call, const Json& j, ReadContext& c) {
     auto t = j.find("target");
     auto m = j.find("method");
     std::string id, type;
-    if (t == j.end() || !ParseRef(*t, id, type) || type.empty())
-        return c.Fail("a call needs a \"target\": \"@id/Type\"");
+    if (t == j.end() || !ParseRef(*t, id, type) || type.empty()) return c.Fail("a call needs a \"target\": \"@id/Type\"");
     if (m == j.end() || !m->is_string()) return c.Fail("a call needs a \"method\" name");
     if (!c.scene) return c.Fail("calls are only allowed in scene data");
     std::string method = m->get<std::string>();

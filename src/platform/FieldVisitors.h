@@ -81,7 +81,8 @@ public:
 inline void CopyCollected(FieldCollector& dst, FieldCollector& src, CloneContext& ctx) {
     size_t n = std::min(dst.entries.size(), src.entries.size());
     for (size_t i = 0; i < n; ++i)
-        if (dst.entries[i].ops == src.entries[i].ops) dst.entries[i].ops->copy(dst.entries[i].field, src.entries[i].field, ctx);
+        if (dst.entries[i].ops == src.entries[i].ops)
+            dst.entries[i].ops->copy(dst.entries[i].field, src.entries[i].field, ctx);
 }
 
 }  // namespace platform

@@ -17,10 +17,10 @@ struct CloneContext;
 
 // What the visitors can do with one field of a given C++ type.
 struct FieldOps {
-    const char* kind;                                              // for messages ("int", "list", ...)
-    bool (*read)(void* field, const Json& in, ReadContext& ctx);   // false: error already in ctx
+    const char* kind;                                             // for messages ("int", "list", ...)
+    bool (*read)(void* field, const Json& in, ReadContext& ctx);  // false: error already in ctx
     void (*write)(const void* field, Json& out);
-    void (*copy)(void* dst, const void* src, CloneContext& ctx);   // deep copy with reference remapping
+    void (*copy)(void* dst, const void* src, CloneContext& ctx);  // deep copy with reference remapping
 };
 
 template <class T>

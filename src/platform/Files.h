@@ -26,7 +26,7 @@ public:
     // Joins with a single '/'; an absolute `b` replaces `a`, an empty side gives the other.
     static std::string Combine(std::string_view a, std::string_view b);
 
-    static bool Exists(const std::string& path);           // a regular file (or a link to one)
+    static bool Exists(const std::string& path);  // a regular file (or a link to one)
     static bool DirectoryExists(const std::string& path);
 
     // Empty, without a log line, when the file does not exist (callers decide whether

@@ -32,7 +32,8 @@ Guid Guid::NewGuid() {
     std::array<std::uint8_t, 16> bytes{};
     for (int half = 0; half < 2; ++half) {
         std::uint64_t word = src.engine();
-        for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
+        for (int i = 0; i < 8; ++i)
+            bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant

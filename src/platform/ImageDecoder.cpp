@@ -100,7 +100,8 @@ bool FromJpeg(std::span<const std::uint8_t> bytes, Texture2D& out, std::string& 
     if (!DecodeJpeg(bytes.data(), bytes.size(), &job)) {
         if (job.tooLarge)
             error = "picture of " + SizeText(static_cast<std::uint64_t>(job.width), static_cast<std::uint64_t>(job.height)) +
-                    " pixels is over the limit of " + SizeText(static_cast<std::uint64_t>(maxSide), static_cast<std::uint64_t>(maxSide));
+                    " pixels is over the limit of " +
+                    SizeText(static_cast<std::uint64_t>(maxSide), static_cast<std::uint64_t>(maxSide));
         else if (job.tooManyScans)
             error = "JPEG with more than " + std::to_string(kMaxJpegScans) + " scans";
         else

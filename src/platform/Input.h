@@ -42,8 +42,8 @@ public:
     static void IgnoreFinger(int fingerId);
 
     // ---- polling
-    static int touchCount();           // fingers down, ignored ones left out
-    static Touch GetTouch(int index);  // index in [0, touchCount); a default touch otherwise
+    static int touchCount();              // fingers down, ignored ones left out
+    static Touch GetTouch(int index);     // index in [0, touchCount); a default touch otherwise
     static bool GetKeyDown(KeyCode key);  // pressed during this frame
     static Vector2 mousePosition();       // finger 0's last position
 };

@@ -90,8 +90,7 @@ void InputTranslator::Wheel(float steps, bool flipped, float cursorX, float curs
 
 void InputTranslator::TouchpadPinch(float distanceChange, float cursorX, float cursorY) {
     if (distanceChange == 0 || !std::isfinite(distanceChange)) return;
-    m_pinch.Zoom(std::clamp(1.0f + 3.0f * distanceChange, 0.5f, 2.0f), ToScreen(cursorX, cursorY),
-                 PinchStartDistance());
+    m_pinch.Zoom(std::clamp(1.0f + 3.0f * distanceChange, 0.5f, 2.0f), ToScreen(cursorX, cursorY), PinchStartDistance());
 }
 
 int InputTranslator::FingerId(std::int64_t touchFinger, bool create) {

@@ -108,8 +108,7 @@ private:
 };
 }  // namespace
 
-std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, bool allowComments,
-                                    JsonLimits limits) {
+std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, bool allowComments, JsonLimits limits) {
     auto fail = [&](std::string why) -> std::optional<Json> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -125,8 +124,8 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, b
     try {
         Json result;
         LimitedBuilder builder(result, limits.maxDepth);
-        bool ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true,
-                                  allowComments);
+        bool ok =
+            Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true, allowComments);
         if (!ok) return fail(builder.Why().empty() ? "parse error" : builder.Why());
         return result;
     } catch (const std::exception& e) {
@@ -134,8 +133,6 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error, b
     }
 }
 
-std::string JsonText::Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string JsonText::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace platform

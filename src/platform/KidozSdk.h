@@ -25,7 +25,7 @@ public:
 
     Event<> interstitialClosed;
     Event<std::string> interstitialLoadFailed;  // the network's message
-    Event<> rewardedDone;                        // the user earned the reward
+    Event<> rewardedDone;                       // the user earned the reward
     Event<> rewardedClosed;
 };
 

@@ -16,8 +16,7 @@ void Write(LogLevel level, std::string_view line) {
         sink(level, std::string(line));
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()),
-                 line.data());
+    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()), line.data());
 }
 }  // namespace
 

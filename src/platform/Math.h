@@ -22,8 +22,16 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     // Component-wise product and quotient.
@@ -76,9 +84,7 @@ struct Color {
         return static_cast<std::uint8_t>(std::lround(v * 255.0f));
     }
     Color32 ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
-    static constexpr Color FromColor32(Color32 c) {
-        return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-    }
+    static constexpr Color FromColor32(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 };
 
 // Axis-aligned rectangle given by its lower-left corner and size.

@@ -19,8 +19,8 @@ bool IsPlainPngName(const std::string& name) {
     if (name.size() < 5 || name.size() > 200) return false;
     if (name.compare(name.size() - 4, 4, ".png") != 0) return false;
     for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-' || c == '.';
+        bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return name.front() != '.';

@@ -26,15 +26,14 @@ inline float RoundHalfToEven(float v) { return static_cast<float>(RoundHalfToEve
 // True when a and b differ by less than a millionth of the larger magnitude,
 // with eight of the smallest denormals as the floor near zero.
 inline bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tolerance;
 }
 
 // Seconds since 1970-01-01 00:00 UTC.
 inline std::int64_t UtcNowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace platform

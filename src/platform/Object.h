@@ -16,7 +16,8 @@ public:
     Object& operator=(const Object&) = delete;
 
 private:
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
     std::shared_ptr<char> m_life;
 };
 
@@ -29,8 +30,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) { Reset(o.get()); }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { Reset(o.get()); }
 
     T* get() const { return m_life.expired() ? nullptr : m_ptr; }
     T* operator->() const { return get(); }

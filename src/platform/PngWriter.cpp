@@ -75,8 +75,8 @@ std::vector<std::uint8_t> PngWriter::Encode(const Texture2D& texture, int level)
         ihdr[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) >> (24 - 8 * i));
         ihdr[4 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(h) >> (24 - 8 * i));
     }
-    ihdr[8] = 8;                   // bits per channel
-    ihdr[9] = bpp == 4 ? 6 : 2;    // RGBA or RGB
+    ihdr[8] = 8;                         // bits per channel
+    ihdr[9] = bpp == 4 ? 6 : 2;          // RGBA or RGB
     ihdr[10] = ihdr[11] = ihdr[12] = 0;  // deflate, adaptive filtering (each row says which), no interlace
     PutChunk(out, "IHDR", ihdr, sizeof ihdr);
     for (std::size_t at = 0; at < zlibBytes; at += kIdatBytes)

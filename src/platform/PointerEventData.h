@@ -12,9 +12,9 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 delta;          // since this pointer's previous event
-    Vector2 pressPosition;  // where it went down
+    Vector2 position;              // screen pixels, origin bottom-left
+    Vector2 delta;                 // since this pointer's previous event
+    Vector2 pressPosition;         // where it went down
     Ref<GameObject> pointerEnter;  // the object under the pointer (the hit)
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerDrag;   // the object that takes the drag

@@ -97,8 +97,11 @@ ProcessScope& ProcessScope::Web(WebClient* client) {
     return *this;
 }
 ProcessScope& ProcessScope::Services(Backend& backend) {
-    return Render(&backend.Renderer()).Fonts(&backend.Fonts()).Audio(&backend.Audio()).Links(&backend.Links()).Native(
-        &backend.Native());
+    return Render(&backend.Renderer())
+        .Fonts(&backend.Fonts())
+        .Audio(&backend.Audio())
+        .Links(&backend.Links())
+        .Native(&backend.Native());
 }
 ProcessScope& ProcessScope::RandomSeed(std::uint64_t seed) {
     Guid::SetTestSeed(seed);

@@ -25,8 +25,8 @@ Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
 }
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 bool Affine2::Inverse(Affine2& out) const {
@@ -130,7 +130,8 @@ void RectTransform::SetWorldRotationZ(float degrees) {
 
 Vector2 RectTransform::lossyScale() const {
     Vector2 s{1, 1};
-    for (const RectTransform* t = this; t; t = t->SpaceParent()) s = Vector2::Scale(s, {t->m_localScale.x, t->m_localScale.y});
+    for (const RectTransform* t = this; t; t = t->SpaceParent())
+        s = Vector2::Scale(s, {t->m_localScale.x, t->m_localScale.y});
     return s;
 }
 

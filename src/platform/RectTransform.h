@@ -46,14 +46,38 @@ public:
     Vector2 sizeDelta() const { return m_sizeDelta; }
     Vector3 localScale() const { return m_localScale; }
     Vector3 localEulerAngles() const { return m_localEulerAngles; }
-    void SetAnchorMin(Vector2 v) { m_anchorMin = v; Changed(); }
-    void SetAnchorMax(Vector2 v) { m_anchorMax = v; Changed(); }
-    void SetPivot(Vector2 v) { m_pivot = v; Changed(); }
-    void SetAnchoredPosition(Vector2 v) { m_anchoredPosition = v; Changed(); }
-    void SetSizeDelta(Vector2 v) { m_sizeDelta = v; Changed(); }
-    void SetLocalScale(Vector3 v) { m_localScale = v; Changed(); }
-    void SetLocalEulerAngles(Vector3 v) { m_localEulerAngles = v; Changed(); }
-    void SetLocalRotationZ(float degrees) { m_localEulerAngles.z = degrees; Changed(); }
+    void SetAnchorMin(Vector2 v) {
+        m_anchorMin = v;
+        Changed();
+    }
+    void SetAnchorMax(Vector2 v) {
+        m_anchorMax = v;
+        Changed();
+    }
+    void SetPivot(Vector2 v) {
+        m_pivot = v;
+        Changed();
+    }
+    void SetAnchoredPosition(Vector2 v) {
+        m_anchoredPosition = v;
+        Changed();
+    }
+    void SetSizeDelta(Vector2 v) {
+        m_sizeDelta = v;
+        Changed();
+    }
+    void SetLocalScale(Vector3 v) {
+        m_localScale = v;
+        Changed();
+    }
+    void SetLocalEulerAngles(Vector3 v) {
+        m_localEulerAngles = v;
+        Changed();
+    }
+    void SetLocalRotationZ(float degrees) {
+        m_localEulerAngles.z = degrees;
+        Changed();
+    }
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;

@@ -16,13 +16,13 @@ namespace platform {
 struct DrawQuad {
     // Null draws a flat quad of `color`.
     const Texture2D* texture = nullptr;
-    Rect uv{0, 0, 1, 1};      // normalised texture coordinates of the quad
+    Rect uv{0, 0, 1, 1};  // normalised texture coordinates of the quad
     // Screen corners: bottom-left, top-left, top-right, bottom-right of the quad
     // in its own space (a rotated quad has rotated corners).
     Vector2 corners[4];
     Color color{1, 1, 1, 1};  // multiplies the texture (premultiplied alpha is not used)
     bool clipped = false;
-    Rect clip;                 // screen rectangle outside which nothing is drawn
+    Rect clip;  // screen rectangle outside which nothing is drawn
 };
 
 struct DrawList {

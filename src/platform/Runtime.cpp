@@ -390,9 +390,8 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
         m_resumingRoutines = false;
         s->suspendedFrame = m_frameCount;
     }
-    std::erase_if(m_routines, [](const std::unique_ptr<RoutineSlot>& s) {
-        return !s->owner || !s->handle || s->handle.done();
-    });
+    std::erase_if(m_routines,
+                  [](const std::unique_ptr<RoutineSlot>& s) { return !s->owner || !s->handle || s->handle.done(); });
 }
 
 // ------------------------------------------------------------ frame loop

@@ -17,7 +17,7 @@ constexpr int kMaxTemplateDepth = 16;
 // counted: a few templates that each include the next many times would
 // otherwise multiply past any memory.
 constexpr int kMaxObjectsPerBuild = 100'000;
-}
+}  // namespace
 
 struct SceneLoader::Pass final : SceneResolver {
     const TypeRegistry* registry = nullptr;
@@ -119,8 +119,10 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
             if (!it->is_number() || it->get<double>() < 0 || !detail::NumberToFloat(*it, dragThreshold))
                 ctx.Fail("expected a number of pixels, at least 0");
         } else if (it.key() == "objects") {
-            if (!it->is_array()) ctx.Fail("expected a list of objects");
-            else objects = &*it;
+            if (!it->is_array())
+                ctx.Fail("expected a list of objects");
+            else
+                objects = &*it;
         } else {
             ctx.Fail("unknown field");
         }
@@ -278,8 +280,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& j, ReadContext&
                 obj->AdoptChild(std::move(child));
             }
         } else {
-            return ctx.Fail(tmplRef ? "unknown field (a template copy takes id, name, active and rect)"
-                                    : "unknown field"),
+            return ctx.Fail(tmplRef ? "unknown field (a template copy takes id, name, active and rect)" : "unknown field"),
                    nullptr;
         }
     }

@@ -55,8 +55,8 @@ private:
     const TypeRegistry& m_registry;
     std::string m_assetsRoot;
     Pass* m_pass = nullptr;
-    int m_depth = 0;  // nested templates being built
-    int m_objectsBuilt = 0;  // by the current scene or template copy, nested templates included
+    int m_depth = 0;                      // nested templates being built
+    int m_objectsBuilt = 0;               // by the current scene or template copy, nested templates included
     std::vector<std::string> m_building;  // their paths, outermost first
     std::map<std::string, std::shared_ptr<TemplateAsset>, std::less<>> m_templates;
 };

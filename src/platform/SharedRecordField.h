@@ -11,8 +11,7 @@
 namespace platform {
 
 template <class T>
-    requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>)
-struct FieldTraits<std::shared_ptr<T>> {
+requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>) struct FieldTraits<std::shared_ptr<T>> {
     static constexpr const char* kind = "record";
     static bool Read(std::shared_ptr<T>& f, const Json& j, ReadContext& c) {
         // A fresh record starting from the current values, so fields the

@@ -99,8 +99,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     m_width = w;
     m_height = h;
     m_format = format;
-    m_data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(BytesPerPixel()),
-                  0);
+    m_data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(BytesPerPixel()), 0);
     m_uploadMin = 1;
     m_uploadMax = 0;
     m_changedMin = 1;
@@ -113,8 +112,7 @@ int Texture2D::WrapX(int x) const { return Wrap(x, m_width, wrapMode); }
 int Texture2D::WrapY(int y) const { return Wrap(y, m_height, wrapMode); }
 
 std::size_t Texture2D::Offset(int x, int y) const {
-    return (static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(m_width) +
-            static_cast<std::size_t>(WrapX(x))) *
+    return (static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(WrapX(x))) *
            static_cast<std::size_t>(BytesPerPixel());
 }
 

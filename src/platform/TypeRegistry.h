@@ -56,13 +56,11 @@ public:
     }
     template <class T>
     TypeRegistry& Method(std::string name, void (T::*m)(float)) {
-        return AddMethod<T>(std::move(name), ArgKind::Float,
-                            [m](T* t, const CallArg& a) { (t->*m)(std::get<float>(a)); });
+        return AddMethod<T>(std::move(name), ArgKind::Float, [m](T* t, const CallArg& a) { (t->*m)(std::get<float>(a)); });
     }
     template <class T>
     TypeRegistry& Method(std::string name, void (T::*m)(bool)) {
-        return AddMethod<T>(std::move(name), ArgKind::Bool,
-                            [m](T* t, const CallArg& a) { (t->*m)(std::get<bool>(a)); });
+        return AddMethod<T>(std::move(name), ArgKind::Bool, [m](T* t, const CallArg& a) { (t->*m)(std::get<bool>(a)); });
     }
     template <class T>
     TypeRegistry& Method(std::string name, void (T::*m)(const std::string&)) {

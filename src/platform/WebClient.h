@@ -24,9 +24,9 @@ struct WebLimits {
 };
 
 struct WebResponse {
-    bool ok = false;        // a 2xx answer whose whole body arrived within the limits
-    long status = 0;        // the last HTTP status seen (0: none)
-    std::string error;      // why it failed; empty when ok
+    bool ok = false;    // a 2xx answer whose whole body arrived within the limits
+    long status = 0;    // the last HTTP status seen (0: none)
+    std::string error;  // why it failed; empty when ok
     std::vector<std::uint8_t> body;
 };
 

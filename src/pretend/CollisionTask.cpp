@@ -10,9 +10,8 @@
 
 namespace Quorvin::Pretend {
 
-
-CollisionTask::CollisionTask(std::vector<platform::Ref<ICollider>> targets,
-                             std::vector<platform::Ref<ICollider>> candidates, PtdObject* owner)
+CollisionTask::CollisionTask(std::vector<platform::Ref<ICollider>> targets, std::vector<platform::Ref<ICollider>> candidates,
+                             PtdObject* owner)
     : m_checkedColliders(std::move(candidates)), m_targets(std::move(targets)), m_owner(owner) {}
 
 bool CollisionTask::IsPresent(const PtdObject* obj) {

@@ -10,10 +10,10 @@
 namespace Quorvin::Pretend {
 
 struct OnCollideData {
-    ICollider* m_collider = nullptr;        // the dropped object's collider
-    ColliderData m_colliderData;            // its area that touches
-    ICollider* m_otherCollider = nullptr;   // the touched object's collider
-    ColliderData m_otherColliderData;       // the touched area
+    ICollider* m_collider = nullptr;       // the dropped object's collider
+    ColliderData m_colliderData;           // its area that touches
+    ICollider* m_otherCollider = nullptr;  // the touched object's collider
+    ColliderData m_otherColliderData;      // the touched area
 
     // Both owners have the same parent: they are fixed onto one object and
     // never collide with each other.

@@ -39,7 +39,8 @@ void PtdCanvas::CreateRenderer(platform::Image* img) {
     if (!tmpl || !area) return;
     platform::Image* dot = img;
     if (!dot) {
-        platform::GameObject* copy = platform::Runtime::Current().Instantiate(tmpl->gameObject(), tmpl->gameObject()->parent());
+        platform::GameObject* copy =
+            platform::Runtime::Current().Instantiate(tmpl->gameObject(), tmpl->gameObject()->parent());
         dot = copy ? copy->GetComponent<platform::Image>() : nullptr;
         if (!dot) return;
     }

@@ -44,8 +44,8 @@ private:
     std::vector<platform::Ref<ICollider>> m_colliders;  // every collider of the scene, in retention order
     std::vector<std::unique_ptr<CollisionTask>> m_collisionTasks;
     IGameController* m_gameController = nullptr;
-    bool m_updating = false;         // tasks are being tested: removals wait for the end of the pass
-    std::vector<bool> m_dropped;     // per task, during a pass: to be removed after it
+    bool m_updating = false;      // tasks are being tested: removals wait for the end of the pass
+    std::vector<bool> m_dropped;  // per task, during a pass: to be removed after it
 };
 
 }  // namespace Quorvin::Pretend

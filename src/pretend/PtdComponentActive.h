@@ -24,7 +24,7 @@ public:
         v("m_isInactive", m_isInactive);
         v("m_activateEvs", m_activateEvs);
     }
-    bool m_isInactive = false;                // starts switched off
+    bool m_isInactive = false;               // starts switched off
     std::vector<ActivatorEv> m_activateEvs;  // events that switch it on or off
 
     // Keeps the controller; activity from m_isInactive.

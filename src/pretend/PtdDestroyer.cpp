@@ -47,8 +47,8 @@ void PtdDestroyer::Destruct(PtdObject* target, const DestroyerEv& destroyerEv) {
         const platform::Vector2 to = platform::Vector2::Scale(destroyerEv.m_anchorFromCenter, RTE::Size(self));
         tweens.push_back(std::make_shared<Tween::CTweenMove>(rt->gameObject(), to, m_destroyTime, m_destroyEase,
                                                              Tween::TargetType::RectTransform));
-        tweens.push_back(std::make_shared<Tween::CTweenScale>(rt->gameObject(), platform::Vector2{0, 0}, m_destroyTime,
-                                                              0.0f, m_destroyEase, Tween::TargetType::RectTransform));
+        tweens.push_back(std::make_shared<Tween::CTweenScale>(rt->gameObject(), platform::Vector2{0, 0}, m_destroyTime, 0.0f,
+                                                              m_destroyEase, Tween::TargetType::RectTransform));
     } else {
         tweens = target->Tweener().GetExistingTweens(destroyerEv.m_destroyTweenId);
     }

@@ -48,9 +48,8 @@ void PtdDragDrop::SnapBack() {
     // parent's own object is: the origin position is in that parent's units.
     if (platform::RectTransform* sceneParent = m_originSceneParent.get())
         rt->gameObject()->SetParent(sceneParent->gameObject(), true);
-    m_snapBackTween = std::make_shared<Tween::CTweenMove>("tw_snapback", rt->gameObject(), m_originPos,
-                                                          m_snapBackDuration, Tween::Easing::Linear,
-                                                          Tween::TargetType::RectTransform);
+    m_snapBackTween = std::make_shared<Tween::CTweenMove>("tw_snapback", rt->gameObject(), m_originPos, m_snapBackDuration,
+                                                          Tween::Easing::Linear, Tween::TargetType::RectTransform);
     m_snapBackTween->Play();
     owner->SetIsInAction(true);
 }

@@ -37,7 +37,7 @@ public:
     bool m_hasBeginEv = false;
     BaseSenderEv m_beginEv;  // sent when a drag starts
     bool m_hasEndEv = false;
-    BaseSenderEv m_endEv;    // sent when a drag ends
+    BaseSenderEv m_endEv;  // sent when a drag ends
     Audio::SfxData m_beginDragSfx;
     Audio::SfxData m_endDragSfx;
     ResizeableImage m_tapArea;

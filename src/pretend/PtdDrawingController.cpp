@@ -13,9 +13,7 @@ void PtdDrawingController::RetainComponent(IComponent* comp) {
     if (auto* canvas = dynamic_cast<PtdCanvas*>(comp)) m_canvases.emplace_back(canvas);
 }
 
-void PtdDrawingController::BeginInteraction(PtdObject* obj) {
-    m_drawer = obj ? obj->GetPtdComponent<PtdDrawer>() : nullptr;
-}
+void PtdDrawingController::BeginInteraction(PtdObject* obj) { m_drawer = obj ? obj->GetPtdComponent<PtdDrawer>() : nullptr; }
 
 void PtdDrawingController::ProcessInteraction(PtdObject*) { m_drawer = nullptr; }
 

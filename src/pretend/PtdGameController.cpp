@@ -145,14 +145,14 @@ void PtdGameController::Deliver(PtdObject* sender, const BaseSenderEv& ev) {
         // reach every object.
         if (!m_overflowed)
             platform::Log::Error("ptd events nested deeper than " + std::to_string(kMaxBroadcastDepth) +
-                                 ", dropped: " + ev.ToString() + ", by PTDOBJECT with ID : " +
-                                 (sender ? sender->ObjectId() : std::string()));
+                                 ", dropped: " + ev.ToString() +
+                                 ", by PTDOBJECT with ID : " + (sender ? sender->ObjectId() : std::string()));
         m_overflowed = true;
         return;
     }
     if (Debugger::Enabled())
-        Debugger::Log("GAME EVENTS", "SENDING " + ev.ToString() + ", by PTDOBJECT with ID : " +
-                                         (sender ? sender->ObjectId() : std::string()));
+        Debugger::Log("GAME EVENTS", "SENDING " + ev.ToString() +
+                                         ", by PTDOBJECT with ID : " + (sender ? sender->ObjectId() : std::string()));
     // Counted down also when a component throws out of the delivery.
     struct Depth {
         PtdGameController& c;
@@ -166,7 +166,7 @@ void PtdGameController::Deliver(PtdObject* sender, const BaseSenderEv& ev) {
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         PtdObject* r = m_objects[i].get();
         if (!r) continue;
-        EventScope scope = r == sender                      ? EventScope::Internal
+        EventScope scope = r == sender                       ? EventScope::Internal
                            : sender && r->IsSibling(*sender) ? EventScope::Sibling
                                                              : EventScope::Global;
         r->OnReceiveEvent(ev, scope);

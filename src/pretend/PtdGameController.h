@@ -41,10 +41,10 @@ public:
         v("m_objectRoot", m_objectRoot);
         v("m_layerGroup", m_layerGroup);
     }
-    std::string m_screenId;                              // the id the scene's state is saved under
-    platform::Ref<platform::GameObject> m_mainScreen;    // pretend objects are searched under it
-    platform::Ref<platform::RectTransform> m_objectRoot; // the main root (MainRoot)
-    platform::Ref<platform::RectTransform> m_layerGroup; // handed to the layer mechanic
+    std::string m_screenId;                               // the id the scene's state is saved under
+    platform::Ref<platform::GameObject> m_mainScreen;     // pretend objects are searched under it
+    platform::Ref<platform::RectTransform> m_objectRoot;  // the main root (MainRoot)
+    platform::Ref<platform::RectTransform> m_layerGroup;  // handed to the layer mechanic
 
     // Broadcasts nested deeper than this are dropped with an error line, and
     // so is every further send until the outermost broadcast returns.
@@ -109,9 +109,9 @@ private:
     platform::Ref<PtdPersister> m_persister;
 
     Phase m_phase = Phase::Idle;
-    int m_depth = 0;                             // nesting of broadcasts being delivered
-    bool m_overflowed = false;                   // a send was dropped in the current broadcast
-    std::vector<PendingEvent> m_pending;         // sent before the saved state was installed
+    int m_depth = 0;                      // nesting of broadcasts being delivered
+    bool m_overflowed = false;            // a send was dropped in the current broadcast
+    std::vector<PendingEvent> m_pending;  // sent before the saved state was installed
 };
 
 }  // namespace Quorvin::Pretend

@@ -22,11 +22,11 @@ public:
         v("m_useOtherArea", m_useOtherArea);
         v("m_otherArea", m_otherArea);
     }
-    bool m_useOtherArea = false;      // the ground area is made at start from m_otherArea
+    bool m_useOtherArea = false;  // the ground area is made at start from m_otherArea
     RuntimeColliderData m_otherArea;
 
     static constexpr float m_initialSpeed = 120;
-    static constexpr float m_gravitySpeed = 60;       // added every frame, not every second
+    static constexpr float m_gravitySpeed = 60;  // added every frame, not every second
     static constexpr float m_minSpeedToBounce = 900;
     static constexpr float m_minDistanceFromBottom = 10;
     static constexpr float m_minSpeedToPushUp = 500;

@@ -55,10 +55,9 @@ void PtdLayerController::Sort(ILayerable* layerable) {
 void PtdLayerController::SortExisting() {
     std::erase_if(m_layerables, [](const platform::Ref<ILayerable>& l) { return !l; });
     // Stable, so that equal pivots keep their last order between sorts.
-    std::stable_sort(m_layerables.begin(), m_layerables.end(),
-                     [](const platform::Ref<ILayerable>& a, const platform::Ref<ILayerable>& b) {
-                         return a->Pivot() < b->Pivot();
-                     });
+    std::stable_sort(
+        m_layerables.begin(), m_layerables.end(),
+        [](const platform::Ref<ILayerable>& a, const platform::Ref<ILayerable>& b) { return a->Pivot() < b->Pivot(); });
     for (auto it = m_layerables.rbegin(); it != m_layerables.rend(); ++it)
         if (FreeOwner(it->get())) (*it)->SortLayer();
 }

@@ -68,7 +68,7 @@ protected:
     bool m_isHiding = false;
     float m_speedX = 0;  // units per second
     float m_speedY = 0;
-    float m_speedR = 0;  // degrees per second
+    float m_speedR = 0;    // degrees per second
     float m_alphaInc = 0;  // alpha per second while fading
 };
 

@@ -42,7 +42,7 @@ public:
     }
     ParticleType m_type = ParticleType::Confetti;
     std::vector<std::shared_ptr<platform::Sprite>> m_sprites;  // picked at random per particle
-    platform::Ref<platform::GameObject> m_template;             // the first particle, copied for the rest
+    platform::Ref<platform::GameObject> m_template;            // the first particle, copied for the rest
     BaseReceiverEv m_onStartParticleEv;
     BaseReceiverEv m_onStopParticleEv;
     platform::Ref<platform::RectTransform> m_area;  // empty: the controller's own rectangle

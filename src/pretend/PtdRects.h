@@ -19,8 +19,7 @@ inline platform::Rect AgainstRoot(const platform::RectTransform* rt) {
         p += a->transform()->anchoredPosition();
     // With anchors in one point the size is the size delta; otherwise it
     // depends on the parents'.
-    const platform::Vector2 s =
-        rt->anchorMin() == rt->anchorMax() ? rt->sizeDelta() : RectTransformExtensions::Size(rt);
+    const platform::Vector2 s = rt->anchorMin() == rt->anchorMax() ? rt->sizeDelta() : RectTransformExtensions::Size(rt);
     return {p.x, p.y, s.x, s.y};
 }
 

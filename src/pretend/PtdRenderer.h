@@ -27,11 +27,11 @@ public:
         v("m_hasRenderedEv", m_hasRenderedEv);
         v("m_onRenderedEv", m_onRenderedEv);
     }
-    platform::Ref<platform::Image> m_reference;          // the template, hidden, used as the first stamp
-    platform::Ref<platform::RectTransform> m_parentArea; // where stamps are placed
-    std::vector<RendererEv> m_flushEvs;                  // events that clear every stamp
+    platform::Ref<platform::Image> m_reference;           // the template, hidden, used as the first stamp
+    platform::Ref<platform::RectTransform> m_parentArea;  // where stamps are placed
+    std::vector<RendererEv> m_flushEvs;                   // events that clear every stamp
     bool m_hasRenderedEv = false;
-    BaseSenderEv m_onRenderedEv;                         // sent after each stamp
+    BaseSenderEv m_onRenderedEv;  // sent after each stamp
 
     static constexpr std::size_t kMaxStamps = 200;
 

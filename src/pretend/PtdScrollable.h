@@ -29,8 +29,8 @@ public:
         v("m_isChildBlock", m_isChildBlock);
     }
     UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;
-    platform::Vector2 m_limit;   // lowest and highest anchored position on the axis
-    bool m_isChildBlock = false; // the objects inside do not scroll the strip
+    platform::Vector2 m_limit;    // lowest and highest anchored position on the axis
+    bool m_isChildBlock = false;  // the objects inside do not scroll the strip
 
     PtdScrollable();
     ~PtdScrollable() override;

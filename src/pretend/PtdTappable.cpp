@@ -58,8 +58,7 @@ void PtdTappable::OnLoaded() {
     const int idx = ClampIndex(saved);
     if (idx != saved)
         platform::Log::Error("ptd tappable " + platform::ToString(this) + ": saved step " + std::to_string(saved) +
-                             " is outside its " + std::to_string(m_tapData.size()) + " steps; using " +
-                             std::to_string(idx));
+                             " is outside its " + std::to_string(m_tapData.size()) + " steps; using " + std::to_string(idx));
     m_idx = idx;
 }
 

@@ -37,9 +37,9 @@ public:
     std::vector<TapSenderEv> m_tapData;  // the cycle of steps
     int m_startIdx = -1;                 // the step before the first tap
     bool m_isPuzzleable = false;
-    int m_puzzleableIdx = 0;             // the step that counts as solved
+    int m_puzzleableIdx = 0;  // the step that counts as solved
     bool m_hasNextTapDelay = false;
-    float m_delayTapTime = 0;            // seconds of the pause after a tap
+    float m_delayTapTime = 0;  // seconds of the pause after a tap
     ResizeableImage m_tapArea;
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;

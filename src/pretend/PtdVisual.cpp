@@ -27,8 +27,7 @@ void PtdVisual::PlayTween(const VisualEv& entry) {
         if (d.m_shouldStop) {
             tweener.StopTween(d.m_tweenId);
             BroadcastEvent(done);
-        } else if (!tweener.IsTweenPlaying(d.m_tweenId) &&
-                   std::find(ids.begin(), ids.end(), d.m_tweenId) == ids.end()) {
+        } else if (!tweener.IsTweenPlaying(d.m_tweenId) && std::find(ids.begin(), ids.end(), d.m_tweenId) == ids.end()) {
             ids.push_back(d.m_tweenId);
         }
     }

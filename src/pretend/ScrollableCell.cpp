@@ -6,8 +6,7 @@
 
 namespace Quorvin::Pretend {
 
-ScrollableCell::ScrollableCell(PtdScrollable* container, PtdObject* object)
-    : m_container(container), m_object(object) {
+ScrollableCell::ScrollableCell(PtdScrollable* container, PtdObject* object) : m_container(container), m_object(object) {
     if (!object) return;
     object->InitGestureHandler();
     if (UI::CGestureHandler* gestures = object->Gestures()) gestures->SetDraggable();

@@ -28,10 +28,10 @@ public:
         v("m_answer", m_answer);
     }
 
-    bool m_isOn = true;                           // false: links open without asking
-    platform::Ref<platform::GameObject> m_view;   // the card, hidden until a link asks
-    platform::Ref<platform::Text> m_question;     // the question in words
-    platform::Ref<platform::Text> m_answer;       // the digits typed so far
+    bool m_isOn = true;                          // false: links open without asking
+    platform::Ref<platform::GameObject> m_view;  // the card, hidden until a link asks
+    platform::Ref<platform::Text> m_question;    // the question in words
+    platform::Ref<platform::Text> m_answer;      // the digits typed so far
 
     // The gate leaves the link path when it goes, however it goes.
     ~GrownUpsGate() override;

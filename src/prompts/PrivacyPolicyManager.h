@@ -27,7 +27,7 @@ class GamePersisters;
 namespace Prompts {
 class IAppSwitches;
 class ReadingPanel;
-}
+}  // namespace Prompts
 
 namespace PrivacyPolicy {
 

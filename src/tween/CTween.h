@@ -70,9 +70,7 @@ public:
         }
         m_lerper = std::make_unique<TweenLerper>(m_values, std::move(lerpData), loopData);
     }
-    void Play(TweenLerpData lerpData, LoopData loopData) {
-        Play(std::vector<TweenLerpData>{std::move(lerpData)}, loopData);
-    }
+    void Play(TweenLerpData lerpData, LoopData loopData) { Play(std::vector<TweenLerpData>{std::move(lerpData)}, loopData); }
 
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }

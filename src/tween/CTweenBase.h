@@ -19,7 +19,8 @@ namespace Quorvin::Tween {
 template <class T>
 class CTweenBase : public ITween {
 public:
-    CTweenBase(std::string id, TargetType type, platform::GameObject* go) : CTweenBase(std::move(id), type, go, LoopData(0)) {}
+    CTweenBase(std::string id, TargetType type, platform::GameObject* go)
+        : CTweenBase(std::move(id), type, go, LoopData(0)) {}
     CTweenBase(std::string id, TargetType type, platform::GameObject* go, LoopData loop)
         : m_tween(type, go, std::move(id)), m_loop(loop) {}
 

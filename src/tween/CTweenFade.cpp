@@ -27,10 +27,9 @@ CTweenFade::CTweenFade(std::string id, TargetType type, platform::GameObject* go
     : CTweenBase(std::move(id), type, go, loopData), m_data(std::move(fadeData)), m_shouldFlipOnStart(shouldFlipOnStart) {}
 
 void CTweenFade::Play() {
-    if (m_shouldFlipOnStart && !m_data.empty())
-        m_tween.SetValues({m_data.back().m_alpha >= 1.0f ? 0.0f : 1.0f});
-    auto nodes = detail::ChainNodes(m_tween.Values(), 1, m_data,
-                                    [](const FadeData& d) { return std::vector<float>{d.m_alpha}; });
+    if (m_shouldFlipOnStart && !m_data.empty()) m_tween.SetValues({m_data.back().m_alpha >= 1.0f ? 0.0f : 1.0f});
+    auto nodes =
+        detail::ChainNodes(m_tween.Values(), 1, m_data, [](const FadeData& d) { return std::vector<float>{d.m_alpha}; });
     m_tween.Play(std::move(nodes), m_loop);
 }
 

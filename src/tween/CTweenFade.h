@@ -22,8 +22,8 @@ public:
     CTweenFade(std::string id, TargetType type, platform::GameObject* go, std::vector<FadeData> fadeData,
                bool shouldFlipOnStart);
     CTweenFade(TargetType type, platform::GameObject* go, std::vector<FadeData> fadeData, bool shouldFlipOnStart);
-    CTweenFade(std::string id, TargetType type, platform::GameObject* go, std::vector<FadeData> fadeData,
-               LoopData loopData, bool shouldFlipOnStart);
+    CTweenFade(std::string id, TargetType type, platform::GameObject* go, std::vector<FadeData> fadeData, LoopData loopData,
+               bool shouldFlipOnStart);
 
     void Play() override;
 

@@ -31,8 +31,9 @@ CTweenMove::CTweenMove(std::string id, TargetType type, platform::GameObject* go
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(moveData)) {}
 
 void CTweenMove::Play() {
-    auto nodes = detail::ChainNodes(m_tween.Values(), 2, m_data,
-                                    [](const MoveData& d) { return std::vector<float>{d.m_pos.x, d.m_pos.y}; });
+    auto nodes = detail::ChainNodes(m_tween.Values(), 2, m_data, [](const MoveData& d) {
+        return std::vector<float>{d.m_pos.x, d.m_pos.y};
+    });
     m_tween.Play(std::move(nodes), m_loop);
 }
 

@@ -14,8 +14,10 @@ namespace Quorvin::Tween {
 class CTweenMove : public CTweenBase<TweenMoveData> {
 public:
     // Without an id the tween is named after the object.
-    CTweenMove(std::string id, platform::GameObject* go, platform::Vector2 pos, float duration, Easing ease, TargetType type);
-    CTweenMove(platform::GameObject* go, platform::Vector2 pos, const Quorvin::RangeData& range, Easing ease, TargetType type);
+    CTweenMove(std::string id, platform::GameObject* go, platform::Vector2 pos, float duration, Easing ease,
+               TargetType type);
+    CTweenMove(platform::GameObject* go, platform::Vector2 pos, const Quorvin::RangeData& range, Easing ease,
+               TargetType type);
     CTweenMove(platform::GameObject* go, platform::Vector2 pos, float duration, Easing ease, TargetType type);
     CTweenMove(platform::GameObject* go, std::vector<MoveData> moves, TargetType type);
     CTweenMove(TargetType type, platform::GameObject* go, MoveData moveData);

@@ -25,8 +25,9 @@ CTweenScale::CTweenScale(std::string id, TargetType type, platform::GameObject* 
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {}
 
 void CTweenScale::Play() {
-    auto nodes = detail::ChainNodes(m_tween.Values(), 2, m_data,
-                                    [](const ScaleData& d) { return std::vector<float>{d.m_scale.x, d.m_scale.y}; });
+    auto nodes = detail::ChainNodes(m_tween.Values(), 2, m_data, [](const ScaleData& d) {
+        return std::vector<float>{d.m_scale.x, d.m_scale.y};
+    });
     m_tween.Play(std::move(nodes), m_loop);
 }
 

@@ -15,7 +15,8 @@ public:
     // Without an id the tween is named after the object.
     CTweenScale(std::string id, platform::GameObject* go, platform::Vector2 scale, float duration, float delay, Easing ease,
                 TargetType type);
-    CTweenScale(platform::GameObject* go, platform::Vector2 scale, float duration, float delay, Easing ease, TargetType type);
+    CTweenScale(platform::GameObject* go, platform::Vector2 scale, float duration, float delay, Easing ease,
+                TargetType type);
     CTweenScale(TargetType type, platform::GameObject* go, ScaleData data);
     CTweenScale(std::string id, TargetType type, platform::GameObject* go, std::vector<ScaleData> data);
     CTweenScale(std::string id, TargetType type, platform::GameObject* go, std::vector<ScaleData> data, LoopData loop);

@@ -14,8 +14,8 @@ float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x)))
 float Cos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
 float Sqrt(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
 
-constexpr float kPi = 3.14159274f;      // pi as a float
-constexpr float kTwoPi = 6.28318548f;   // 2 pi as a float
+constexpr float kPi = 3.14159274f;     // pi as a float
+constexpr float kTwoPi = 6.28318548f;  // 2 pi as a float
 constexpr float kElasticPhase = 0.1f;
 constexpr float kElasticPeriod = 0.4f;
 

@@ -31,12 +31,12 @@ public:
     TweenRef() = default;
     // A code-built tween, kept alive by every holder.
     template <class U>
-        requires std::derived_from<U, ITween>
-    TweenRef(std::shared_ptr<U> owned) : m_owned(std::move(owned)), m_key(m_owned.get()) {}
+    requires std::derived_from<U, ITween> TweenRef(std::shared_ptr<U> owned)
+        : m_owned(std::move(owned)), m_key(m_owned.get()) {}
     // A tween that is a scene component, held weakly.
     template <class U>
-        requires(std::derived_from<U, ITween> && std::derived_from<U, platform::Object>)
-    TweenRef(U* component) : m_weak(static_cast<ITween*>(component)), m_key(component) {}
+    requires(std::derived_from<U, ITween>&& std::derived_from<U, platform::Object>) TweenRef(U* component)
+        : m_weak(static_cast<ITween*>(component)), m_key(component) {}
     // A tween found by interface; it must be a scene object to be held
     // (otherwise the reference is empty).
     static TweenRef Weak(ITween* tween) {

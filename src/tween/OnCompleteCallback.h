@@ -14,9 +14,8 @@ public:
     OnCompleteCallback() = default;
     OnCompleteCallback(std::nullptr_t) {}
     template <class F>
-        requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, OnCompleteCallback> &&
-                 !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-    OnCompleteCallback(F&& f) {
+    requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, OnCompleteCallback> &&
+             !std::is_same_v<std::decay_t<F>, std::nullptr_t>) OnCompleteCallback(F&& f) {
         Add(std::function<void()>(std::forward<F>(f)));
     }
 
@@ -25,8 +24,8 @@ public:
         return *this;
     }
     template <class F>
-        requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, OnCompleteCallback>)
-    OnCompleteCallback& operator+=(F&& f) {
+    requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, OnCompleteCallback>) OnCompleteCallback& operator+=(
+        F&& f) {
         return Add(std::function<void()>(std::forward<F>(f)));
     }
     OnCompleteCallback& operator+=(const OnCompleteCallback& other) {

@@ -7,8 +7,7 @@ namespace Quorvin::Tween {
 
 namespace IMX = Quorvin::ImageExtensions;
 
-TargetImage::TargetImage(platform::GameObject* go)
-    : m_image(go ? go->GetComponent<platform::Image>() : nullptr) {}
+TargetImage::TargetImage(platform::GameObject* go) : m_image(go ? go->GetComponent<platform::Image>() : nullptr) {}
 
 platform::RectTransform* TargetImage::Rect() const {
     platform::Image* img = m_image.get();

@@ -33,8 +33,7 @@ void Write(platform::RectTransform* rt, const TweenScaleData& data) {
 
 }  // namespace RectTargetOps
 
-TargetRectTransform::TargetRectTransform(platform::GameObject* go)
-    : m_rectTransform(go ? go->transform() : nullptr) {}
+TargetRectTransform::TargetRectTransform(platform::GameObject* go) : m_rectTransform(go ? go->transform() : nullptr) {}
 
 TweenMoveData& TargetRectTransform::GetTargetData(TweenMoveData& data) {
     RectTargetOps::Read(m_rectTransform.get(), data);
@@ -45,15 +44,11 @@ TweenRotationData& TargetRectTransform::GetTargetData(TweenRotationData& data) {
     RectTargetOps::Read(m_rectTransform.get(), data);
     return data;
 }
-void TargetRectTransform::SetTargetData(const TweenRotationData& data) {
-    RectTargetOps::Write(m_rectTransform.get(), data);
-}
+void TargetRectTransform::SetTargetData(const TweenRotationData& data) { RectTargetOps::Write(m_rectTransform.get(), data); }
 TweenScaleData& TargetRectTransform::GetTargetData(TweenScaleData& data) {
     RectTargetOps::Read(m_rectTransform.get(), data);
     return data;
 }
-void TargetRectTransform::SetTargetData(const TweenScaleData& data) {
-    RectTargetOps::Write(m_rectTransform.get(), data);
-}
+void TargetRectTransform::SetTargetData(const TweenScaleData& data) { RectTargetOps::Write(m_rectTransform.get(), data); }
 
 }  // namespace Quorvin::Tween

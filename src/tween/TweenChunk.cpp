@@ -6,8 +6,7 @@
 
 namespace Quorvin::Tween {
 
-TweenChunk::TweenChunk(const std::vector<TweenRef>& tweens, OnCompleteCallback callback)
-    : m_callback(std::move(callback)) {
+TweenChunk::TweenChunk(const std::vector<TweenRef>& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
     // Destroyed tweens are left out: one of them could share its address with
     // a live tween handed in with it, which the repeat check would then drop.
     for (const TweenRef& t : tweens)

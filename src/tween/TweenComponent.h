@@ -22,7 +22,7 @@ public:
     bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
     void Play() override {
         if (!IsSetUp()) return;
-        if constexpr (requires(Tw& t) { t.Play(); }) m_tween->Play();
+        if constexpr (requires(Tw & t) { t.Play(); }) m_tween->Play();
     }
     void Stop() override {
         if (m_tween) m_tween->Stop();

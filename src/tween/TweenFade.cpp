@@ -8,8 +8,8 @@ namespace Quorvin::Tween {
 PF_FIELDS(TweenFade)
 
 void TweenFade::Setup() {
-    m_tween = std::make_unique<CTweenFade>(m_tweenData.m_id, m_type, TweenObject(), m_fadeData, m_loopData,
-                                           m_shouldFlipOnStart);
+    m_tween =
+        std::make_unique<CTweenFade>(m_tweenData.m_id, m_type, TweenObject(), m_fadeData, m_loopData, m_shouldFlipOnStart);
 }
 
 }  // namespace Quorvin::Tween

@@ -28,8 +28,7 @@ std::vector<TweenLerpData> ChainNodes(std::vector<float> current, std::size_t n,
     for (const Record& r : records) {
         const std::vector<float> value = valueOf(r);
         std::vector<float> end(n);
-        for (std::size_t i = 0; i < n; ++i)
-            end[i] = r.m_tween.m_tweenType == TweenType::By ? start[i] + value[i] : value[i];
+        for (std::size_t i = 0; i < n; ++i) end[i] = r.m_tween.m_tweenType == TweenType::By ? start[i] + value[i] : value[i];
         nodes.emplace_back(start, end, r.m_tween);
         start = std::move(end);
     }

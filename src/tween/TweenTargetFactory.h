@@ -68,8 +68,7 @@ public:
     std::unique_ptr<ITweenTarget<T>> Create(TargetType targetType, platform::GameObject* go) const {
         auto it = m_targets.find(targetType);
         if (it == m_targets.end()) {
-            platform::Log::Error("tween target type " + std::to_string(static_cast<int>(targetType)) +
-                                 " does not exist");
+            platform::Log::Error("tween target type " + std::to_string(static_cast<int>(targetType)) + " does not exist");
             return nullptr;
         }
         return it->second(go);

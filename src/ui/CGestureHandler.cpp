@@ -11,8 +11,7 @@ namespace Quorvin::UI {
 using platform::EventTriggerType;
 using platform::PointerEventData;
 
-CGestureHandler::CGestureHandler(platform::GameObject* sceneObject)
-    : m_self(std::make_shared<CGestureHandler*>(this)) {
+CGestureHandler::CGestureHandler(platform::GameObject* sceneObject) : m_self(std::make_shared<CGestureHandler*>(this)) {
     if (!sceneObject) {
         platform::Log::Error("gesture handler: no scene object to serve; it reports no gestures");
         return;
@@ -37,11 +36,10 @@ void CGestureHandler::Register(EventTriggerType kind, Slot slot, void (CGestureH
     platform::EventTrigger* trigger = m_eventTrigger.get();
     if (!trigger) return;
     std::weak_ptr<CGestureHandler*> self = m_self;
-    EventTriggerExt::AddEventTriggerListener(
-        trigger, kind, platform::ListenerKey{this, static_cast<std::intptr_t>(slot)},
-        [self, method](PointerEventData& e) {
-            if (auto alive = self.lock(); alive && *alive) ((*alive)->*method)(e);
-        });
+    EventTriggerExt::AddEventTriggerListener(trigger, kind, platform::ListenerKey{this, static_cast<std::intptr_t>(slot)},
+                                             [self, method](PointerEventData& e) {
+                                                 if (auto alive = self.lock(); alive && *alive) ((*alive)->*method)(e);
+                                             });
 }
 
 void CGestureHandler::SetTappable() { Register(EventTriggerType::PointerClick, Slot::Tap, &CGestureHandler::OnTap); }

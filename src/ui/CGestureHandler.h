@@ -21,13 +21,13 @@ class GameObject;
 namespace Quorvin::UI {
 
 // The listener list types: each is an ordered multicast list.
-using OnTap = Delegate<platform::Vector2>;         // screen position of the click
+using OnTap = Delegate<platform::Vector2>;  // screen position of the click
 using OnStartSwipe = Delegate<SwipeEventData>;
 using OnSwiping = Delegate<SwipeEventData>;
 using OnEndSwipe = Delegate<SwipeEventData>;
 using OnStartPress = Delegate<>;
-using OnPressing = Delegate<float>;                // this frame's seconds
-using OnEndPress = Delegate<float>;                // total seconds pressed
+using OnPressing = Delegate<float>;  // this frame's seconds
+using OnEndPress = Delegate<float>;  // total seconds pressed
 
 class CGestureHandler {
 public:

@@ -46,7 +46,7 @@ private:
     void ShowView(IView& view, bool flag);
     void RemoveShowing(const IView& view);
 
-    std::vector<Entry> m_views;  // registration order; ids compare exactly
+    std::vector<Entry> m_views;                 // registration order; ids compare exactly
     std::vector<WatchedRef<IView>> m_showings;  // a stack: the top is last
     std::vector<WatchedRef<IViewListener>> m_viewListeners;
     Tween::CTweenChainer m_tweener;

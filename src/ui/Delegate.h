@@ -46,9 +46,8 @@ public:
 
     // One callback that equals only its own copies. An empty function gives null.
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-                 !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-    Delegate(F&& fn) {
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+             !std::is_same_v<std::decay_t<F>, std::nullptr_t>) Delegate(F&& fn) {
         std::function<void(Args...)> f(std::forward<F>(fn));
         if (f) m_list = std::make_shared<const List>(List{{Key{nullptr, nullptr, detail::NextCallbackId()}, std::move(f)}});
     }

@@ -20,7 +20,7 @@ struct SwipeEventData {
     // Horizontal only when |x| beats |y| strictly; a tie (also no movement) is vertical.
     int Axis() const {
         return std::fabs(Delta.x) > std::fabs(Delta.y) ? static_cast<int>(SwipeAxis::Horizontal)
-                                                         : static_cast<int>(SwipeAxis::Vertical);
+                                                       : static_cast<int>(SwipeAxis::Vertical);
     }
     // Horizontal: the sign of x. Vertical: the sign of -y, so a downward
     // movement (y below zero) is +1.

@@ -131,9 +131,7 @@ TEST(AdAdaptersTest, AdMobBannerIsMadeOnceTheSdkHasStartedAndShownWhenLoaded) {
         EXPECT_FALSE(view.visible);
     }
     // A banner gone before the SDK finished starting makes nothing.
-    {
-        AdMobBanner early(net, {"", "", "late-unit", ""});
-    }
+    { AdMobBanner early(net, {"", "", "late-unit", ""}); }
     net.FinishInit();
     EXPECT_EQ(net.banners.size(), 1u);
 }

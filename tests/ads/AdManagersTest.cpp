@@ -141,17 +141,24 @@ struct ChoiceRow {
 TEST(AdInterstitialManagerTest, TriesProvidersByPriorityUntilOneShows) {
     const std::vector<ChoiceRow> rows = {
         {"orders 2, 0, 1 with nothing loaded at 0: 1 shows, 0 loads for next time",
-         {{Net::Kidoz, 2, true}, {Net::AdMob, 0, false}, {Net::AppLovin, 1, true}}, "-LS", {1, 2}},
+         {{Net::Kidoz, 2, true}, {Net::AdMob, 0, false}, {Net::AppLovin, 1, true}},
+         "-LS",
+         {1, 2}},
         {"every one ready: the lowest order shows",
-         {{Net::AdMob, 3, true}, {Net::Ovelo, 1, true}, {Net::Kidoz, 2, true}}, "-S-", {1}},
+         {{Net::AdMob, 3, true}, {Net::Ovelo, 1, true}, {Net::Kidoz, 2, true}},
+         "-S-",
+         {1}},
         {"equal orders: the one added first", {{Net::Ovelo, 1, true}, {Net::Kidoz, 1, true}}, "S-", {0}},
         {"equal orders, the first has nothing", {{Net::Ovelo, 1, false}, {Net::Kidoz, 1, true}}, "RS", {0, 1}},
         {"negative orders come first", {{Net::Kidoz, 0, true}, {Net::Ovelo, -1, true}}, "-S", {1}},
         {"none ready: each asked once, nothing shown",
          {{Net::Ovelo, 3, false}, {Net::Kidoz, 2, false}, {Net::AppLovin, 1, false}, {Net::AdMob, 0, false}},
-         "RLLL", {3, 2, 1, 0}},
+         "RLLL",
+         {3, 2, 1, 0}},
         {"an AppLovin provider with nothing ready lets the next one show and preloads",
-         {{Net::AppLovin, 0, false}, {Net::AdMob, 1, true}}, "LS", {0, 1}},
+         {{Net::AppLovin, 0, false}, {Net::AdMob, 1, true}},
+         "LS",
+         {0, 1}},
         {"an AppLovin provider with one ready shows it", {{Net::AppLovin, 0, true}, {Net::AdMob, 1, true}}, "S-", {0}},
     };
     for (const auto& row : rows) {
@@ -255,9 +262,13 @@ TEST(AdRewardManagerTest, WalksProvidersComparingWithTheFirstOnly) {
         {"equal: the first", {{Net::Kidoz, 3, true}, {Net::Ovelo, 3, true}}, {0}, "S-"},
         {"5, 6, 4: the 4", {{Net::Ovelo, 5, true}, {Net::Ovelo, 6, true}, {Net::Ovelo, 4, true}}, {2}, "--S"},
         {"refusals walk again over what is left",
-         {{Net::Ovelo, 5, false}, {Net::Kidoz, 3, false}, {Net::Ovelo, 1, false}}, {1, 2, 0}, "RLR"},
+         {{Net::Ovelo, 5, false}, {Net::Kidoz, 3, false}, {Net::Ovelo, 1, false}},
+         {1, 2, 0},
+         "RLR"},
         {"a Kidoz video not loaded yet loads and the next shows",
-         {{Net::Kidoz, 0, false}, {Net::Ovelo, 1, true}}, {0, 1}, "LS"},
+         {{Net::Kidoz, 0, false}, {Net::Ovelo, 1, true}},
+         {0, 1},
+         "LS"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -223,8 +223,7 @@ TEST_F(AudioTest, AStartTakesTheVolumeOfItsClipsClass) {
         {1, 0, "bg_kids_menu", 0},  // music off: the next music starts silent
         {0, 1, "bg_kids_menu", 1},  // effects off: music is still heard
         {1, 0, "tick", 1},          // effects on while music is off
-        {0, 1, "tick", 0},
-        {0.5f, 0.25f, "bg_kids_gameplay", 0.25f},
+        {0, 1, "tick", 0},         {0.5f, 0.25f, "bg_kids_gameplay", 0.25f},
     };
     // Names set before the volumes (a toggle during the run) or after them
     // (the app's start order): the order must not matter.
@@ -241,8 +240,8 @@ TEST_F(AudioTest, AStartTakesTheVolumeOfItsClipsClass) {
             Frame(0.1f);
             CSound* p = sfx->m_sources[0].get();
             EXPECT_TRUE(p->IsPlaying()) << c.clip;
-            EXPECT_EQ(p->Volume(), c.heard) << c.clip << " with effects " << c.sfxVolume << ", music "
-                                            << c.musicVolume << (namesFirst ? ", names first" : ", names last");
+            EXPECT_EQ(p->Volume(), c.heard) << c.clip << " with effects " << c.sfxVolume << ", music " << c.musicVolume
+                                            << (namesFirst ? ", names first" : ", names last");
             runtime.Destroy(sfx->gameObject());
             runtime.Step(0);
         }

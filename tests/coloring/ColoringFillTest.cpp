@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-using Puddlefern::Coloring::ColoringFill;
-using Puddlefern::Coloring::TextureType;
 using platform::Color;
 using platform::Color32;
 using platform::Guid;
 using platform::Texture2D;
 using platform::TextureFormat;
+using Puddlefern::Coloring::ColoringFill;
+using Puddlefern::Coloring::TextureType;
 
 namespace {
 
@@ -40,16 +40,17 @@ const std::set<int> kSpeckAlphas = {26, 51, 77, 102};
 
 // '.' white, '#' black line, 'g' grey 102 (still line), 'h' grey 103 (light),
 // 't' white with alpha 0, 'R' red. The first text row is the top of the picture.
-const std::map<char, Color32> kPalette = {{'.', kWhite},         {'#', kLine},
-                                          {'g', {102, 102, 102, 255}}, {'h', {103, 103, 103, 255}},
-                                          {'t', {255, 255, 255, 0}},   {'R', kRed}};
+const std::map<char, Color32> kPalette = {
+    {'.', kWhite}, {'#', kLine}, {'g', {102, 102, 102, 255}}, {'h', {103, 103, 103, 255}}, {'t', {255, 255, 255, 0}},
+    {'R', kRed}};
 
 Texture2D Picture(const std::vector<std::string>& rows, TextureFormat format = TextureFormat::RGBA32) {
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(rows[0].size());
     Texture2D tex(w, h, format);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) tex.SetPixel32(x, y, kPalette.at(rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)]));
+        for (int x = 0; x < w; ++x)
+            tex.SetPixel32(x, y, kPalette.at(rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)]));
     return tex;
 }
 
@@ -205,49 +206,22 @@ TEST_F(ColoringFillTest, RegionsAreFourConnectedAndBoundedByLines) {
         std::vector<std::string> after;
     } cases[] = {
         {"a diagonal break in a one-pixel line holds",
-         {"...#....",
-          "..#.....",
-          ".#......",
-          "#......."},
-         0, 3,
-         {"RRR#....",
-          "RR#.....",
-          "R#......",
-          "#......."}},
+         {"...#....", "..#.....", ".#......", "#......."},
+         0,
+         3,
+         {"RRR#....", "RR#.....", "R#......", "#......."}},
         {"an enclosed box fills only inside",
-         {"......",
-          ".####.",
-          ".#..#.",
-          ".#..#.",
-          ".####.",
-          "......"},
-         2, 2,
-         {"......",
-          ".####.",
-          ".#RR#.",
-          ".#RR#.",
-          ".####.",
-          "......"}},
+         {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"},
+         2,
+         2,
+         {"......", ".####.", ".#RR#.", ".#RR#.", ".####.", "......"}},
         {"grey 102 is line, 103 is light, transparent white is reached",
-         {"..g..",
-          "tth..",
-          "..g.."},
-         4, 0,
-         {"RRgRR",
-          "RRRRR",
-          "RRgRR"}},
-        {"a region that is the whole picture",
-         {"...",
-          "..."},
-         1, 1,
-         {"RRR",
-          "RRR"}},
-        {"a seed on a line changes nothing",
-         {".#.",
-          ".#."},
-         1, 0,
-         {".#.",
-          ".#."}},
+         {"..g..", "tth..", "..g.."},
+         4,
+         0,
+         {"RRgRR", "RRRRR", "RRgRR"}},
+        {"a region that is the whole picture", {"...", "..."}, 1, 1, {"RRR", "RRR"}},
+        {"a seed on a line changes nothing", {".#.", ".#."}, 1, 0, {".#.", ".#."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,7 +266,8 @@ Texture2D RandomPicture(std::mt19937& gen, TextureFormat format) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool isLight = std::bernoulli_distribution(light)(gen);
-            Color32 c{channel(false), channel(false), channel(false), static_cast<std::uint8_t>(gen() % 4 ? 255 : gen() % 256)};
+            Color32 c{channel(false), channel(false), channel(false),
+                      static_cast<std::uint8_t>(gen() % 4 ? 255 : gen() % 256)};
             if (isLight) (gen() % 3 == 0 ? c.r : gen() % 2 ? c.g : c.b) = channel(true);
             tex.SetPixel32(x, y, c);
         }
@@ -448,7 +423,8 @@ TEST_F(ColoringFillTest, GlitterKeepsTheColoursAlphaOnAboutNinePixelsInTen) {
     EXPECT_NEAR(static_cast<double>(own) / n, p, 6 * std::sqrt(p * (1 - p) / n));
     // Specks are single pixels drawn independently, not runs.
     int speckPairs = 0;
-    for (int i = 1; i < n; ++i) speckPairs += alphas[static_cast<size_t>(i)] != 204 && alphas[static_cast<size_t>(i - 1)] != 204;
+    for (int i = 1; i < n; ++i)
+        speckPairs += alphas[static_cast<size_t>(i)] != 204 && alphas[static_cast<size_t>(i - 1)] != 204;
     EXPECT_NEAR(speckPairs, n * (1 - p) * (1 - p), 6 * std::sqrt(n * (1 - p) * (1 - p)));
 }
 

@@ -73,11 +73,10 @@ TEST_F(PanZoomTest, MovesAreClampedToCoverTheVisibleArea) {
         Vector2 request, expected;
     };
     const Case cases[] = {
-        {1, {150, -90}, {0, 0}},       // at 1x the area cannot move
-        {2, {150, -90}, {150, -90}},   // inside the slack
-        {2, {900, 500}, {400, 300}},   // clamped to +hw, +hh
-        {2, {-401, -301}, {-400, -300}},
-        {3, {-900, 10}, {-800, 10}},
+        {1, {150, -90}, {0, 0}},      // at 1x the area cannot move
+        {2, {150, -90}, {150, -90}},  // inside the slack
+        {2, {900, 500}, {400, 300}},  // clamped to +hw, +hh
+        {2, {-401, -301}, {-400, -300}}, {3, {-900, 10}, {-800, 10}},
     };
     for (const auto& tc : cases) {
         SetScale(tc.scale);

@@ -56,11 +56,12 @@ TEST_F(ColoringPersisterTest, FirstRunLogsOnceAndWritesAFreshRecordWithAFlagPerP
     EXPECT_EQ(ColoringPersister::GetPath(), m_dir + "/coloring.txt");
 
     // One compact object, fields in record order.
-    EXPECT_EQ(FileText(), R"({"Ver":1,"Bgm":1.0,"Sfx":1.0,"IsFirstTime":[)" + [] {
-        std::string flags;
-        for (int i = 0; i < 32; ++i) flags += i ? ",false" : "false";
-        return flags;
-    }() + R"(],"SelectedLevels":[]})");
+    EXPECT_EQ(
+        FileText(), R"({"Ver":1,"Bgm":1.0,"Sfx":1.0,"IsFirstTime":[)" + [] {
+            std::string flags;
+            for (int i = 0; i < 32; ++i) flags += i ? ",false" : "false";
+            return flags;
+        }() + R"(],"SelectedLevels":[]})");
     EXPECT_EQ(persister.CurrentLevelIndex, -1);
 
     // The next run reads it back quietly.
@@ -129,7 +130,11 @@ TEST_F(ColoringPersisterTest, SelectedLevelsHoldEachPictureOnceAndTheirResetIsSa
 
 TEST_F(ColoringPersisterTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
     // A NUL byte ends the parse early: the junk after it must not pass for a sound file.
-    const std::string cases[] = {"{not json", R"({"Ver":"one"})", std::string(R"({"Ver":1})" "\0" "junk", 13)};
+    const std::string cases[] = {"{not json", R"({"Ver":"one"})",
+                                 std::string(R"({"Ver":1})"
+                                             "\0"
+                                             "junk",
+                                             13)};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(platform::Files::WriteAllText(ColoringPersister::GetPath(), text));

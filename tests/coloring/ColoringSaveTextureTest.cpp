@@ -21,9 +21,9 @@
 #include <random>
 #include <string>
 
-using Puddlefern::Coloring::ColoringSaveTexture;
 using platform::Color32;
 using platform::Texture2D;
+using Puddlefern::Coloring::ColoringSaveTexture;
 
 namespace {
 
@@ -91,8 +91,9 @@ TEST_F(ColoringSaveTextureTest, TheThumbnailSamplesBilinearlyAtXOver210) {
     auto level = [](int i) { return static_cast<double>(i) * 255.0 / 419.0; };
     for (int y = 0; y < 420; ++y)
         for (int x = 0; x < 420; ++x)
-            source.SetPixel32(x, y, {static_cast<std::uint8_t>(std::lround(level(x))),
-                                     static_cast<std::uint8_t>(std::lround(level(y))), 0, 255});
+            source.SetPixel32(x, y,
+                              {static_cast<std::uint8_t>(std::lround(level(x))),
+                               static_cast<std::uint8_t>(std::lround(level(y))), 0, 255});
     const Texture2D thumb = ColoringSaveTexture::MakeThumbnail(source);
     ASSERT_EQ(thumb.width(), 210);
     ASSERT_EQ(thumb.height(), 210);
@@ -108,7 +109,10 @@ TEST_F(ColoringSaveTextureTest, AnOblongPictureIsSqueezedIntoTheSquare) {
     Texture2D source(1024, 768);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
-            source.SetPixel32(x, y, y >= 576 ? Color32{0, 255, 0, 255} : x < 512 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+            source.SetPixel32(x, y,
+                              y >= 576  ? Color32{0, 255, 0, 255}
+                              : x < 512 ? Color32{255, 0, 0, 255}
+                                        : Color32{0, 0, 255, 255});
     ASSERT_TRUE(saver.SaveTextureToFile(source, "0", "0"));
     auto thumb = saver.LoadTexture("0", "0", "thumb");
     ASSERT_TRUE(thumb);

@@ -117,7 +117,8 @@ TEST_F(ColoringSystemTest, TheRatePromptIsDueOnTheWayToTheStickerScene) {
         std::filesystem::remove(m_dir + "/data/coloring.txt");
         std::filesystem::remove(m_dir + "/data/ratedata.txt");
         Edits edits;
-        if (c.reviewLink) edits.push_back({R"("m_rateGameUrlAndroid": "")", R"("m_rateGameUrlAndroid": "https://example.org/r")"});
+        if (c.reviewLink)
+            edits.push_back({R"("m_rateGameUrlAndroid": "")", R"("m_rateGameUrlAndroid": "https://example.org/r")"});
         Copy("templates/Systems/RateGameManager.json", edits);
         Launch();
         auto* p = Coloring();
@@ -245,15 +246,17 @@ TEST_F(ColoringMenuTest, MoreGamesOpensTheAppSystemsLinkAndNeverAnEmptyOne) {
     Tap(Find("MoreGames"));
     EXPECT_TRUE(m_links.Opened().empty());
 
-    Copy("templates/Systems/ColoringSystem.json", {{R"("MoreAndroid1": "")", R"("MoreAndroid1": "https://example.org/android")"},
-                                                   {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
+    Copy("templates/Systems/ColoringSystem.json",
+         {{R"("MoreAndroid1": "")", R"("MoreAndroid1": "https://example.org/android")"},
+          {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
     Launch();
     EXPECT_TRUE(Active("MoreGames"));
     Tap(Find("MoreGames"));
     EXPECT_EQ(m_links.Opened(), std::vector<std::string>{"https://example.org/android"});
 
-    Copy("templates/Systems/ColoringSystem.json", {{R"("IsAmazon": false)", R"("IsAmazon": true)"},
-                                                   {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
+    Copy("templates/Systems/ColoringSystem.json",
+         {{R"("IsAmazon": false)", R"("IsAmazon": true)"},
+          {R"("MoreAmazon": "")", R"("MoreAmazon": "https://example.org/amazon")"}});
     Launch();
     Tap(Find("MoreGames"));
     EXPECT_EQ(m_links.Opened().back(), "https://example.org/amazon");

@@ -84,9 +84,9 @@ TEST(ColoringUndo, GreyPixelsAreRememberedAsWhiteAndAlphaAsOpaque) {
         Color remembered;
     };
     const std::vector<Case> cases = {
-        {{0.5f, 0.52f, 0.48f, 1}, kWhite},       // an anti-aliased edge
+        {{0.5f, 0.52f, 0.48f, 1}, kWhite},                 // an anti-aliased edge
         {{0.8f, 0.8f, 0.86f, 1}, {0.8f, 0.8f, 0.86f, 1}},  // just over the grey threshold
-        {{1, 0, 0, 0.3f}, {1, 0, 0, 1}},          // a pencil pixel
+        {{1, 0, 0, 0.3f}, {1, 0, 0, 1}},                   // a pencil pixel
     };
     for (const auto& tc : cases) {
         ColoringUndoController u;

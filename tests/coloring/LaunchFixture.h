@@ -60,8 +60,12 @@ protected:
         std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
         std::filesystem::create_directory_symlink(real + "/templates/LevelSelect", m_dir + "/assets/templates/LevelSelect");
         m_fonts.Load(platform::FindFontFile(real));
-        pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets").Audio(&m_audio).Links(&m_links).Fonts(
-            &m_fonts);
+        pftest::Scope()
+            .DataPath(m_dir + "/data")
+            .AssetsRoot(m_dir + "/assets")
+            .Audio(&m_audio)
+            .Links(&m_links)
+            .Fonts(&m_fonts);
         Puddlefern::Coloring::RegisterGameTypes(m_registry);
 
         // Every shipped system template, so the menu's engine finds whatever systems it lists.

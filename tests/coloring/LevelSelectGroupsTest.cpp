@@ -122,8 +122,8 @@ TEST_F(LevelSelectGroupsTest, TheShippedGroupsCoverTheBookAndShareSomePictures) 
     // The book's size as authored is the number of pictures built for it.
     ASSERT_GT(Pictures(), 0);
     EXPECT_TRUE(platform::Resources::LoadSprite("Coloring/Book1/" + std::to_string(Pictures())));
-    EXPECT_FALSE(platform::Files::Exists(platform::Files::Combine(
-        PF_ASSETS_DIR, "resources/Coloring/Book1/" + std::to_string(Pictures() + 1) + ".png")))
+    EXPECT_FALSE(platform::Files::Exists(
+        platform::Files::Combine(PF_ASSETS_DIR, "resources/Coloring/Book1/" + std::to_string(Pictures() + 1) + ".png")))
         << "the book holds more pictures than the level select shows";
 
     const auto& groups = view->m_groupData->m_groupData;

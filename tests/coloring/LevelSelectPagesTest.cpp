@@ -22,14 +22,17 @@ class LevelSelectPagesTest : public LaunchTest {
 protected:
     // The book holds `pictures` pictures; the level select opens with `current` chosen last.
     void OpenPages(int pictures, int current) {
-        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        Copy("templates/Systems/GamePersisters.json",
+             {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
         Launch("LevelSelectPages.json");
         Coloring()->CurrentLevelIndex = current;
         Open("LevelSelect");
         view = Get<ColoringLevelSelectPages>("PagedView");
         ASSERT_TRUE(view);
     }
-    ColoringLevelSelectThumbnail* Slot(int container, int i) { return view->m_levelThumbnail[container].m_levelImage[i].get(); }
+    ColoringLevelSelectThumbnail* Slot(int container, int i) {
+        return view->m_levelThumbnail[container].m_levelImage[i].get();
+    }
     // What the visible container shows: the picture index of each shown slot, -1 for a hidden one.
     std::vector<int> Shown() {
         std::vector<int> out;
@@ -59,10 +62,9 @@ TEST_F(LevelSelectPagesTest, OpensOnThePageOfThePictureChosenLast) {
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {10, -1, "1 / 2", {0, 1, 2, 3, 4, 5}},    // nothing chosen yet
-        {10, 7, "2 / 2", {6, 7, 8, 9, -1, -1}},   // the last page is short
-        {24, 23, "4 / 4", {18, 19, 20, 21, 22, 23}},
-        {48, 47, "8 / 8", {42, 43, 44, 45, 46, 47}},  // the shipped book
+        {10, -1, "1 / 2", {0, 1, 2, 3, 4, 5}},                                                     // nothing chosen yet
+        {10, 7, "2 / 2", {6, 7, 8, 9, -1, -1}},                                                    // the last page is short
+        {24, 23, "4 / 4", {18, 19, 20, 21, 22, 23}}, {48, 47, "8 / 8", {42, 43, 44, 45, 46, 47}},  // the shipped book
         {6, 5, "1 / 1", {0, 1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
@@ -162,7 +164,8 @@ TEST_F(LevelSelectPagesTest, AThumbnailOlderThanItsPictureOrMissingIsMadeAgainFr
     };
     for (const auto& c : cases) {
         if (c.picture) savePicture(c.level, red);
-        if (c.thumb) SaveThumb(c.level, c.thumbWrongSize ? 100 : 210, c.thumbWrongSize ? 100 : 210, c.level == 0 ? green : blue);
+        if (c.thumb)
+            SaveThumb(c.level, c.thumbWrongSize ? 100 : 210, c.thumbWrongSize ? 100 : 210, c.level == 0 ? green : blue);
         if (c.picture) age("texture0_" + std::to_string(c.level) + ".png", 10);
         if (c.thumb) age("thumb0_" + std::to_string(c.level) + ".png", c.thumbOlder ? 20 : 5);
     }
@@ -192,7 +195,8 @@ TEST_F(LevelSelectPagesTest, AThumbnailOlderThanItsPictureOrMissingIsMadeAgainFr
 TEST_F(LevelSelectPagesTest, ABookOfMoreThanTenThousandPicturesIsRefusedNamingItsTemplate) {
     for (long long pictures : {10'000LL, 10'001LL, 2'147'483'647LL}) {
         SCOPED_TRACE(pictures);
-        Copy("templates/Systems/GamePersisters.json", {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
+        Copy("templates/Systems/GamePersisters.json",
+             {{R"("m_totalLevel": 48)", "\"m_totalLevel\": " + std::to_string(pictures)}});
         platform::LogCapture log;
         Launch("LevelSelectPages.json");
         EXPECT_EQ(SceneName(), "Menu") << "the app runs on";
@@ -202,8 +206,10 @@ TEST_F(LevelSelectPagesTest, ABookOfMoreThanTenThousandPicturesIsRefusedNamingIt
             continue;
         }
         EXPECT_EQ(Coloring(), nullptr);
-        EXPECT_TRUE(log.Contains("templates/Systems/GamePersisters.json: children[0].components[0].m_levelDatas[0]: "
-                                 "m_totalLevel: " + std::to_string(pictures) + " pictures, a book holds at most 10000"));
+        EXPECT_TRUE(
+            log.Contains("templates/Systems/GamePersisters.json: children[0].components[0].m_levelDatas[0]: "
+                         "m_totalLevel: " +
+                         std::to_string(pictures) + " pictures, a book holds at most 10000"));
     }
 }
 

@@ -10,14 +10,12 @@
 
 namespace content_test {
 
-inline std::string ResourcePath(const std::string& relative)
-{
+inline std::string ResourcePath(const std::string& relative) {
     return platform::Files::Combine(platform::Files::Combine(PF_ASSETS_DIR, "resources"), relative);
 }
 
 // Empty when the file is missing or does not decode.
-inline std::optional<platform::Texture2D> LoadPng(const std::string& relative)
-{
+inline std::optional<platform::Texture2D> LoadPng(const std::string& relative) {
     const auto bytes = platform::Files::ReadAllBytes(ResourcePath(relative));
     if (!bytes) return std::nullopt;
     platform::Texture2D tex(1, 1);

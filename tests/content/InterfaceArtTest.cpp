@@ -15,18 +15,16 @@ using content_test::ResourcePath;
 
 int Alpha(const platform::Texture2D& t, int x, int y) { return t.GetPixel32(x, y).a; }
 
-bool CornersClear(const platform::Texture2D& t)
-{
+bool CornersClear(const platform::Texture2D& t) {
     const int w = t.width() - 1, h = t.height() - 1;
     return Alpha(t, 0, 0) == 0 && Alpha(t, w, 0) == 0 && Alpha(t, 0, h) == 0 && Alpha(t, w, h) == 0;
 }
 
-TEST(InterfaceArt, RoundButtonsHaveClearCornersAndASolidMiddle)
-{
-    const char* buttons[] = {"btn_play", "btn_home", "btn_undo", "btn_bin", "btn_next", "btn_prev",
-                             "btn_sticker", "btn_look_solid", "btn_look_pencil", "btn_look_glitter",
-                             "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off",
-                             "btn_moregames", "btn_close", "btn_accept"};
+TEST(InterfaceArt, RoundButtonsHaveClearCornersAndASolidMiddle) {
+    const char* buttons[] = {"btn_play",     "btn_home",      "btn_undo",       "btn_bin",         "btn_next",
+                             "btn_prev",     "btn_sticker",   "btn_look_solid", "btn_look_pencil", "btn_look_glitter",
+                             "btn_sound_on", "btn_sound_off", "btn_music_on",   "btn_music_off",   "btn_moregames",
+                             "btn_close",    "btn_accept"};
     for (const char* name : buttons) {
         SCOPED_TRACE(name);
         const auto t = LoadPng(std::string("UI/") + name + ".png");
@@ -38,8 +36,7 @@ TEST(InterfaceArt, RoundButtonsHaveClearCornersAndASolidMiddle)
     }
 }
 
-TEST(InterfaceArt, BackgroundsAreOpaquePortraitPictures)
-{
+TEST(InterfaceArt, BackgroundsAreOpaquePortraitPictures) {
     for (const char* name : {"bg_menu", "bg_levelselect", "bg_coloring"}) {
         SCOPED_TRACE(name);
         const auto t = LoadPng(std::string("UI/") + name + ".png");
@@ -52,8 +49,7 @@ TEST(InterfaceArt, BackgroundsAreOpaquePortraitPictures)
     }
 }
 
-TEST(InterfaceArt, SwatchIsGreyForTintingAndItsOverlaysFitOverIt)
-{
+TEST(InterfaceArt, SwatchIsGreyForTintingAndItsOverlaysFitOverIt) {
     const auto swatch = LoadPng("UI/swatch.png");
     ASSERT_TRUE(swatch.has_value());
     EXPECT_TRUE(CornersClear(*swatch));
@@ -77,8 +73,7 @@ TEST(InterfaceArt, SwatchIsGreyForTintingAndItsOverlaysFitOverIt)
     }
 }
 
-TEST(InterfaceArt, LogoPanelsAndFramesExist)
-{
+TEST(InterfaceArt, LogoPanelsAndFramesExist) {
     for (const char* name : {"logo", "panel", "thumb_frame"}) {
         SCOPED_TRACE(name);
         const auto t = LoadPng(std::string("UI/") + name + ".png");
@@ -91,8 +86,7 @@ TEST(InterfaceArt, LogoPanelsAndFramesExist)
     EXPECT_EQ(Alpha(*frame, frame->width() / 2, frame->height() / 2), 0) << "the thumbnail shows through";
 }
 
-TEST(InterfaceArt, ConfettiPiecesAreNumberedAndStickersAreCutOut)
-{
+TEST(InterfaceArt, ConfettiPiecesAreNumberedAndStickersAreCutOut) {
     int pieces = 0;
     while (platform::Files::Exists(ResourcePath("Confetti/" + std::to_string(pieces + 1) + ".png"))) ++pieces;
     EXPECT_GE(pieces, 4);

@@ -40,15 +40,14 @@ struct Run {
 };
 
 struct Regions {
-    std::vector<int> size;       // per region
-    std::vector<Run> firstRun;   // per region: its lowest, leftmost run
-    std::vector<Run> runs;       // all runs, row by row
-    std::vector<int> rowStart;   // index of each row's first run, plus one past the end
-    std::vector<int> regionOf;   // per run
+    std::vector<int> size;      // per region
+    std::vector<Run> firstRun;  // per region: its lowest, leftmost run
+    std::vector<Run> runs;      // all runs, row by row
+    std::vector<int> rowStart;  // index of each row's first run, plus one past the end
+    std::vector<int> regionOf;  // per run
     int count() const { return static_cast<int>(size.size()); }
     // The region of pixel (x, y), or -1 on a border pixel.
-    int At(int x, int y) const
-    {
+    int At(int x, int y) const {
         for (int i = rowStart[y]; i < rowStart[y + 1]; ++i) {
             if (runs[i].x0 <= x && x <= runs[i].x1) return regionOf[i];
         }
@@ -56,8 +55,7 @@ struct Regions {
     }
 };
 
-int FindRoot(std::vector<int>& parent, int i)
-{
+int FindRoot(std::vector<int>& parent, int i) {
     while (parent[i] != i) {
         parent[i] = parent[parent[i]];
         i = parent[i];
@@ -65,8 +63,7 @@ int FindRoot(std::vector<int>& parent, int i)
     return i;
 }
 
-Regions LabelRegions(const std::vector<std::uint8_t>& fillable, int w, int h)
-{
+Regions LabelRegions(const std::vector<std::uint8_t>& fillable, int w, int h) {
     Regions r;
     std::vector<int> parent;
     r.rowStart.push_back(0);
@@ -110,8 +107,7 @@ Regions LabelRegions(const std::vector<std::uint8_t>& fillable, int w, int h)
 }
 
 // Rows top first, '#' border, '.' fillable.
-Regions LabelText(const std::vector<std::string>& rows)
-{
+Regions LabelText(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
     std::vector<std::uint8_t> fillable(w * h);
     for (int y = 0; y < h; ++y) {
@@ -120,8 +116,7 @@ Regions LabelText(const std::vector<std::string>& rows)
     return LabelRegions(fillable, w, h);
 }
 
-TEST(LineArtRegions, LabellingFollowsTheFillsConnectivity)
-{
+TEST(LineArtRegions, LabellingFollowsTheFillsConnectivity) {
     struct Case {
         const char* what;
         std::vector<std::string> rows;
@@ -156,15 +151,13 @@ TEST(LineArtRegions, LabellingFollowsTheFillsConnectivity)
 std::string PicturePath(int n) { return kBook + "/" + std::to_string(n) + ".png"; }
 std::string ThumbPath(int n) { return kBook + "/thumb/" + std::to_string(n) + ".png"; }
 
-int CountPictures()
-{
+int CountPictures() {
     int n = 0;
     while (platform::Files::Exists(ResourcePath(PicturePath(n + 1)))) ++n;
     return n;
 }
 
-TEST(LineArt, EverySourcePictureIsBuiltAndNumberedWithoutGaps)
-{
+TEST(LineArt, EverySourcePictureIsBuiltAndNumberedWithoutGaps) {
     int sources = 0;
     for (const std::string& name : platform::Files::ListFiles(PF_SOURCE_DIR "/assets-src/lineart/Book1")) {
         sources += name.size() > 4 && name.ends_with(".svg") ? 1 : 0;
@@ -177,8 +170,7 @@ TEST(LineArt, EverySourcePictureIsBuiltAndNumberedWithoutGaps)
     EXPECT_EQ(pngs, pictures) << "a picture number is missing, so later pictures are unreachable";
 }
 
-TEST(LineArt, PicturesAreCleanLineArtWithFingerSizedClosedRegions)
-{
+TEST(LineArt, PicturesAreCleanLineArtWithFingerSizedClosedRegions) {
     const int minRegion = (kPictureSize * kPictureSize + 999) / 1000;  // 0.1% of the picture
     const int pictures = CountPictures();
     ASSERT_GT(pictures, 0);
@@ -213,14 +205,13 @@ TEST(LineArt, PicturesAreCleanLineArtWithFingerSizedClosedRegions)
             if (r.size[region] >= minRegion) continue;
             bool exempt = false;
             for (const Exemption& e : kSmallRegionExemptions) exempt |= e.picture == n && r.At(e.x, e.y) == region;
-            EXPECT_TRUE(exempt) << "region of " << r.size[region] << " px (below " << minRegion << ") at x="
-                                << r.firstRun[region].x0 << " y=" << r.firstRun[region].y << " from the bottom";
+            EXPECT_TRUE(exempt) << "region of " << r.size[region] << " px (below " << minRegion
+                                << ") at x=" << r.firstRun[region].x0 << " y=" << r.firstRun[region].y << " from the bottom";
         }
     }
 }
 
-TEST(LineArt, ThumbnailsAreTheirPicturesAt210)
-{
+TEST(LineArt, ThumbnailsAreTheirPicturesAt210) {
     const int pictures = CountPictures();
     ASSERT_GT(pictures, 0);
     for (int n = 1; n <= pictures; ++n) {

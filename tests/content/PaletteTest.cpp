@@ -24,8 +24,7 @@ struct Rgb {
     int r, g, b;
 };
 
-std::optional<Rgb> ParseHex(const std::string& text)
-{
+std::optional<Rgb> ParseHex(const std::string& text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     if (text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return std::nullopt;
     const long v = std::strtol(text.c_str() + 1, nullptr, 16);
@@ -33,21 +32,22 @@ std::optional<Rgb> ParseHex(const std::string& text)
 }
 
 // HSV hue in degrees, 0 for greys.
-double Hue(Rgb c)
-{
+double Hue(Rgb c) {
     const int mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
     if (mx == mn) return 0;
     const double d = mx - mn;
     double h;
-    if (mx == c.r) h = std::fmod((c.g - c.b) / d, 6.0);
-    else if (mx == c.g) h = (c.b - c.r) / d + 2;
-    else h = (c.r - c.g) / d + 4;
+    if (mx == c.r)
+        h = std::fmod((c.g - c.b) / d, 6.0);
+    else if (mx == c.g)
+        h = (c.b - c.r) / d + 2;
+    else
+        h = (c.r - c.g) / d + 4;
     h *= 60;
     return h < 0 ? h + 360 : h;
 }
 
-TEST(PaletteColours, HexParsingAndHue)
-{
+TEST(PaletteColours, HexParsingAndHue) {
     EXPECT_FALSE(ParseHex("#12345").has_value());
     EXPECT_FALSE(ParseHex("123456").has_value());
     EXPECT_FALSE(ParseHex("#12G456").has_value());
@@ -62,8 +62,7 @@ TEST(PaletteColours, HexParsingAndHue)
     EXPECT_EQ(Hue({90, 90, 90}), 0.0);
 }
 
-TEST(Palette, PagesOfTwelveBrightDistinctColoursInHueOrder)
-{
+TEST(Palette, PagesOfTwelveBrightDistinctColoursInHueOrder) {
     const auto text = platform::Files::ReadAllText(content_test::ResourcePath("Coloring/palette.json"));
     ASSERT_TRUE(text.has_value());
     const auto json = nlohmann::json::parse(*text, nullptr, false);
@@ -105,8 +104,7 @@ TEST(Palette, PagesOfTwelveBrightDistinctColoursInHueOrder)
 
 // The colour screen carries its own copy of the pages (scenes are read as
 // they are, nothing is generated into them); it must be the checked one.
-const nlohmann::json* FindComponent(const nlohmann::json& node, const std::string& type)
-{
+const nlohmann::json* FindComponent(const nlohmann::json& node, const std::string& type) {
     if (node.is_object()) {
         if (node.contains("type") && node["type"] == type) return &node;
         for (const auto& item : node.items()) {
@@ -120,8 +118,7 @@ const nlohmann::json* FindComponent(const nlohmann::json& node, const std::strin
     return nullptr;
 }
 
-std::vector<std::vector<std::string>> Pages(const nlohmann::json& data)
-{
+std::vector<std::vector<std::string>> Pages(const nlohmann::json& data) {
     std::vector<std::vector<std::string>> pages;
     if (!data.contains("m_colorSelectionData") || !data["m_colorSelectionData"].is_array()) return pages;
     for (const auto& page : data["m_colorSelectionData"]) {
@@ -136,8 +133,7 @@ std::vector<std::vector<std::string>> Pages(const nlohmann::json& data)
     return pages;
 }
 
-TEST(Palette, TheColouringScreenShowsTheCheckedPages)
-{
+TEST(Palette, TheColouringScreenShowsTheCheckedPages) {
     const auto palette = platform::Files::ReadAllText(content_test::ResourcePath("Coloring/palette.json"));
     const auto scene = platform::Files::ReadAllText(PF_ASSETS_DIR "/scenes/Game.json");
     ASSERT_TRUE(palette.has_value() && scene.has_value());

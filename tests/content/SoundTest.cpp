@@ -25,18 +25,17 @@ struct WavFormat {
     bool hasData = false;
 };
 
-std::uint32_t Le(const std::vector<std::uint8_t>& b, size_t at, int bytes)
-{
+std::uint32_t Le(const std::vector<std::uint8_t>& b, size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
     return v;
 }
 
 // The fmt chunk and the presence of a data chunk, walking the RIFF chunks.
-WavFormat ReadFormat(const std::vector<std::uint8_t>& b)
-{
+WavFormat ReadFormat(const std::vector<std::uint8_t>& b) {
     WavFormat f;
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
+    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+        std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
         return f;
     }
     size_t at = 12;
@@ -65,8 +64,7 @@ struct Clip {
 
 // Fails the calling test (and returns false) when the file is missing or not
 // 16-bit mono PCM that the platform decodes.
-bool LoadClip(const std::string& relative, Clip& clip)
-{
+bool LoadClip(const std::string& relative, Clip& clip) {
     const auto bytes = platform::Files::ReadAllBytes(ResourcePath(relative));
     EXPECT_TRUE(bytes.has_value()) << relative << " missing";
     if (!bytes) return false;
@@ -87,8 +85,7 @@ bool LoadClip(const std::string& relative, Clip& clip)
     return !clip.samples.empty();
 }
 
-std::vector<std::string> WavNames(const std::string& folder)
-{
+std::vector<std::string> WavNames(const std::string& folder) {
     std::vector<std::string> names;
     for (const std::string& f : platform::Files::ListFiles(ResourcePath(folder))) {
         if (f.ends_with(".wav")) names.push_back(f.substr(0, f.size() - 4));
@@ -96,18 +93,17 @@ std::vector<std::string> WavNames(const std::string& folder)
     return names;
 }
 
-TEST(SoundEffects, TheNamedEffectsExist)
-{
+TEST(SoundEffects, TheNamedEffectsExist) {
     const auto names = WavNames("Audio/Sfx");
     for (const char* needed : {"pop", "pickcolor", "colorpageselect", "levelpageselect", "levelselect"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
     }
-    const auto stickers = std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("sticker_"); });
+    const auto stickers =
+        std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("sticker_"); });
     EXPECT_GE(stickers, 3) << "sticker sounds";
 }
 
-TEST(SoundEffects, ShortCleanAndLoud)
-{
+TEST(SoundEffects, ShortCleanAndLoud) {
     const auto names = WavNames("Audio/Sfx");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
@@ -125,8 +121,7 @@ TEST(SoundEffects, ShortCleanAndLoud)
     }
 }
 
-TEST(Music, TwoLoopsOfTwentyToFortySecondsThatWrapWithoutAClick)
-{
+TEST(Music, TwoLoopsOfTwentyToFortySecondsThatWrapWithoutAClick) {
     for (const char* name : {"bg_kids_menu", "bg_kids_gameplay"}) {
         SCOPED_TRACE(name);
         Clip clip;

@@ -94,11 +94,7 @@ TEST(RangeData, ClampsOnceIntoZeroToThousand) {
         float clampedMin, clampedMax;
     };
     const Case cases[] = {
-        {-5, 2000, 0, 1000},
-        {3, 1, 3, 3},
-        {1500, 1600, 1000, 1000},
-        {2, 2, 2, 2},
-        {0.5f, 4, 0.5f, 4},
+        {-5, 2000, 0, 1000}, {3, 1, 3, 3}, {1500, 1600, 1000, 1000}, {2, 2, 2, 2}, {0.5f, 4, 0.5f, 4},
     };
     for (const auto& c : cases) {
         RangeData r(c.min, c.max);

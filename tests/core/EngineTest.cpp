@@ -153,8 +153,7 @@ TEST_F(EngineTest, BuildsSystemsInTemplateOrderInitialisingAllBeforeStartingAny)
     // Each system is created and initialised before the next template is built;
     // starting begins only when all exist; the first scene's load is announced too.
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"awake first", "init first", "awake second", "init second",
-                                                        "start first", "start second", "scene first 0",
-                                                        "scene second 0"}));
+                                                       "start first", "start second", "scene first 0", "scene second 0"}));
     ASSERT_EQ(engine->Systems().size(), 2u);
     auto* first = dynamic_cast<ProbeSystem*>(engine->Systems()[0].get());
     auto* second = dynamic_cast<ProbeSystem*>(engine->Systems()[1].get());
@@ -187,8 +186,7 @@ TEST_F(EngineTest, ASceneOpenedOnItsOwnGetsTheFirstScenesEngineWithTheNoticesOfA
     EXPECT_EQ(engine->Systems().size(), 2u);
     // As on a normal start, with the one notice of the scene actually loaded.
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"awake first", "init first", "awake second", "init second",
-                                                        "start first", "start second", "scene first 1",
-                                                        "scene second 1"}));
+                                                       "start first", "start second", "scene first 1", "scene second 1"}));
     // Nothing else of the menu was built into the run.
     EXPECT_EQ(m_runtime.ActiveScene()->name(), "Game");
     EXPECT_EQ(m_runtime.PersistentScene()->roots().size(), 1u);
@@ -262,12 +260,13 @@ TEST_F(EngineTest, SecondEngineDestroysItselfAndTheFirstKeepsRunning) {
     // Game's controllers start, Menu loads, Menu's controllers start: no
     // system is built, initialised or started again.
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"init B", "init A", "start B", "start A", "scene first 0",
-                                                        "scene second 0", "init B", "init A", "start B", "start A"}));
+                                                       "scene second 0", "init B", "init A", "start B", "start A"}));
 
     EXPECT_EQ(QuorEngine::Instance(), engine);
     int engines = 0;
     for (platform::Scene* sc : {m_runtime.PersistentScene(), m_runtime.ActiveScene()})
-        for (const auto& root : sc->roots()) engines += static_cast<int>(root->GetComponentsInChildren<QuorEngine>(true).size());
+        for (const auto& root : sc->roots())
+            engines += static_cast<int>(root->GetComponentsInChildren<QuorEngine>(true).size());
     EXPECT_EQ(engines, 1);
     EXPECT_EQ(engine->Systems().size(), 2u);
     EXPECT_EQ(first->m_updates, 4);  // one per frame, none doubled

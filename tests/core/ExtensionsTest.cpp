@@ -208,12 +208,9 @@ TEST_F(LayoutTest, IntersectsCountsTouchingEdges) {
         bool hit;
     };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},
-        {{0, 0, 10, 10}, {10.01f, 0, 10, 10}, false},
-        {{0, 0, 10, 10}, {-10, 0, 10, 10}, true},
-        {{0, 0, 10, 10}, {0, 10.01f, 10, 10}, false},
-        {{0, 0, 10, 10}, {0, -10, 10, 10}, true},
-        {{0, 0, 100, 2}, {30, 0, 2, 100}, true},
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},  {{0, 0, 10, 10}, {10.01f, 0, 10, 10}, false},
+        {{0, 0, 10, 10}, {-10, 0, 10, 10}, true}, {{0, 0, 10, 10}, {0, 10.01f, 10, 10}, false},
+        {{0, 0, 10, 10}, {0, -10, 10, 10}, true}, {{0, 0, 100, 2}, {30, 0, 2, 100}, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RectExt::Intersects(c.a, c.b), c.hit) << c.b.x << "," << c.b.y;
@@ -233,12 +230,10 @@ TEST(ColorExt, HexTextBothWays) {
         platform::Color32 bytes;
     };
     const Case cases[] = {
-        {"#FF000080", {255, 0, 0, 128}},
-        {"0x00FF00", {0, 255, 0, 255}},
-        {"0x#12ab9C", {0x12, 0xAB, 0x9C, 255}},
-        {"A1B2C3D4", {0xA1, 0xB2, 0xC3, 0xD4}},
-        {"A1B2C3D", {0xA1, 0xB2, 0xC3, 255}},      // seven digits: no alpha
-        {"A1B2C3D4E5", {0xA1, 0xB2, 0xC3, 255}},   // ten: no alpha either
+        {"#FF000080", {255, 0, 0, 128}},         {"0x00FF00", {0, 255, 0, 255}},
+        {"0x#12ab9C", {0x12, 0xAB, 0x9C, 255}},  {"A1B2C3D4", {0xA1, 0xB2, 0xC3, 0xD4}},
+        {"A1B2C3D", {0xA1, 0xB2, 0xC3, 255}},     // seven digits: no alpha
+        {"A1B2C3D4E5", {0xA1, 0xB2, 0xC3, 255}},  // ten: no alpha either
     };
     for (const auto& c : cases) {
         platform::Color col = ColorExt::HexToColor(c.hex);
@@ -261,14 +256,14 @@ TEST(MathExtensions, RoundingAnglesAndTimeText) {
     struct RoundCase {
         float in, out;
     };
-    const RoundCase rounds[] = {{2.345f, 2.34f}, {2.355f, 2.36f}, {0.125f, 0.12f}, {0.375f, 0.38f},
+    const RoundCase rounds[] = {{2.345f, 2.34f},   {2.355f, 2.36f}, {0.125f, 0.12f}, {0.375f, 0.38f},
                                 {-2.345f, -2.34f}, {1.234f, 1.23f}, {7.0f, 7.0f}};
     for (const auto& c : rounds) EXPECT_EQ(MathExtensions::Round(c.in), c.out) << c.in;
 
     struct AngleCase {
         float x, y, offset, result;
     };
-    const AngleCase angles[] = {{0, 1, 0, 90}, {0, -1, 0, 270}, {1, 0, 0, 0}, {-1, 0, 0, 180},
+    const AngleCase angles[] = {{0, 1, 0, 90},    {0, -1, 0, 270},  {1, 0, 0, 0}, {-1, 0, 0, 180},
                                 {1, 0, -90, 270}, {-1, 0, 270, 90}, {1, 1, 0, 45}};
     for (const auto& c : angles)
         EXPECT_NEAR(MathExtensions::AngleBetween(c.x, c.y, c.offset), c.result, 1e-4) << c.x << "," << c.y;
@@ -276,7 +271,8 @@ TEST(MathExtensions, RoundingAnglesAndTimeText) {
     struct ClampCase {
         float angle, min, max, result;
     };
-    const ClampCase clamps[] = {{-30, 0, 360, 330}, {400, 0, 360, 40}, {370, 0, 30, 10}, {-10, 0, 180, 180}, {90, 100, 200, 100}};
+    const ClampCase clamps[] = {
+        {-30, 0, 360, 330}, {400, 0, 360, 40}, {370, 0, 30, 10}, {-10, 0, 180, 180}, {90, 100, 200, 100}};
     for (const auto& c : clamps) EXPECT_FLOAT_EQ(MathExtensions::ClampAngle(c.angle, c.min, c.max), c.result) << c.angle;
 
     struct TimeCase {
@@ -385,11 +381,8 @@ TEST_F(LayoutTest, AnimatorQueries) {
         bool playing, finished;
     };
     const Case cases[] = {
-        {"wave", 0.5f, false, true, false},
-        {"wave", 1.0f, false, true, true},
-        {"wave", 2.5f, false, true, true},
-        {"wave", 1.0f, true, true, false},
-        {"idle", 1.0f, false, false, false},
+        {"wave", 0.5f, false, true, false}, {"wave", 1.0f, false, true, true},   {"wave", 2.5f, false, true, true},
+        {"wave", 1.0f, true, true, false},  {"idle", 1.0f, false, false, false},
     };
     for (const auto& c : cases) {
         anim->SetCurrentState(c.tag, c.time);
@@ -448,10 +441,14 @@ TEST_F(LayoutTest, EventTriggerListenerIsNeverRegisteredTwice) {
     trigger->GetOrAddEntry(Kind::PointerDown);
     std::vector<std::string> calls;
     const platform::ListenerKey tap{&calls, 1}, other{&calls, 2};
-    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, tap, [&](platform::PointerEventData&) { calls.push_back("tap"); });
-    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, other, [&](platform::PointerEventData&) { calls.push_back("other"); });
-    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, tap, [&](platform::PointerEventData&) { calls.push_back("tap2"); });
-    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerDown, tap, [&](platform::PointerEventData&) { calls.push_back("down"); });
+    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, tap,
+                                             [&](platform::PointerEventData&) { calls.push_back("tap"); });
+    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, other,
+                                             [&](platform::PointerEventData&) { calls.push_back("other"); });
+    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerClick, tap,
+                                             [&](platform::PointerEventData&) { calls.push_back("tap2"); });
+    EventTriggerExt::AddEventTriggerListener(trigger, Kind::PointerDown, tap,
+                                             [&](platform::PointerEventData&) { calls.push_back("down"); });
     ASSERT_EQ(trigger->triggers.size(), 2u) << "the click entry is appended once, the down entry reused";
     EXPECT_EQ(trigger->triggers[1].eventID, Kind::PointerClick);
     EXPECT_EQ(trigger->triggers[1].callback.ListenerCount(), 2u);

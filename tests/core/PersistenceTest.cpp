@@ -174,8 +174,8 @@ TEST_F(PersistenceTest, SystemFindsPersistersInHierarchyOrderAndStartsThemAfterA
     AddPersister(scene->CreateObject("Elsewhere"), "outside");
 
     system->InitSystem();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"init self", "init deep", "init other", "start self", "start deep",
-                                                  "start other"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"init self", "init deep", "init other", "start self", "start deep", "start other"}));
     EXPECT_EQ(system->PersisterCount(), 3u);
     EXPECT_EQ(system->GetPersister<OtherPersister>(), other);
     EXPECT_EQ(system->GetPersister<ProbePersister>()->m_label, "self");
@@ -196,7 +196,7 @@ TEST_F(PersistenceTest, StartClearsTemporaryFilesLeftByKilledWritesAndOnlyThose)
         {".texture0_3.png.tmp-ZZZZZZ", true, true},
         {".thumb0_3.png.tmp-000000", false, false},  // could be a write under way
         {"coloring.txt.tmp-a1B2c3", true, false},    // not hidden: not ours
-        {".coloring.txt.tmp-a1B2", true, false},      // too short a suffix
+        {".coloring.txt.tmp-a1B2", true, false},     // too short a suffix
         {".coloring.txt.tmp-a1B2c3d", true, false},
         {".coloring.txt.tmp-a1B2c!", true, false},
         {"coloring.txt", true, false},

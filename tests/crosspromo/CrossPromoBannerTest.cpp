@@ -23,8 +23,8 @@ TEST_F(CrossPromoTest, AStripOnTheLeftSlidesInSidewaysWithItsSlotsSpreadDownIt) 
         ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/data/crosspromo/" + name, PngText(16, 16, {5, 5, 5, 255})));
     std::string stored = R"({"banners":[)";
     for (int i = 1; i <= 5; ++i)
-        stored += std::string(i > 1 ? "," : "") + R"({"img":"https://example.org/)" + std::to_string(i) + R"(.png","url":"u)" +
-                  std::to_string(i) + "\"}";
+        stored += std::string(i > 1 ? "," : "") + R"({"img":"https://example.org/)" + std::to_string(i) +
+                  R"(.png","url":"u)" + std::to_string(i) + "\"}";
     stored += R"(],"popups":[]})";
     ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/data/crosspromo.txt", stored));
 
@@ -42,7 +42,8 @@ TEST_F(CrossPromoTest, AStripOnTheLeftSlidesInSidewaysWithItsSlotsSpreadDownIt) 
     float s = slots[0]->GetHeight(), length = banner->GetHeight();
     float gap = (length - 4 * s) / 5;
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(slots[static_cast<std::size_t>(k)]->GetY(), s / 2 + gap - length / 2 + static_cast<float>(k) * (gap + s), 1e-3f);
+        EXPECT_NEAR(slots[static_cast<std::size_t>(k)]->GetY(), s / 2 + gap - length / 2 + static_cast<float>(k) * (gap + s),
+                    1e-3f);
         EXPECT_FLOAT_EQ(slots[static_cast<std::size_t>(k)]->GetX(), 0.0f);
     }
 

@@ -66,7 +66,8 @@ protected:
         CrossPromo::RegisterCrossPromoTypes(m_registry);
         Write("templates/Test/Persisters.json", R"({"name": "GamePersisters", "components": [{"type": "GamePersisters"}],
             "children": [{"name": "CrossPromo", "components": [{"type": "CrossPromoPersister"}]}]})");
-        Write("scenes/menu.json", R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
+        Write("scenes/menu.json",
+              R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
             "template:Test/Persisters", "template:Systems/CrossPromoManager"]}]}]})");
         Write("scenes/other.json", R"({"objects": [{"name": "Other"}]})");
         UseCatalogue(m_server.Url("/catalogue.json"));

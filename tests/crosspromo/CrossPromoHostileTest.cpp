@@ -75,12 +75,9 @@ TEST_F(CrossPromoHostileTest, BodiesThatAreNoPictureAreNeverCached) {
     m_server.Redirect("/to-file.png", "file:///etc/hostname");
     m_server.Redirect("/to-other.png", "http://127.0.0.1:" + std::to_string(notHttp.Port()) + "/x.png");
     const std::pair<const char*, const char*> cases[] = {
-        {"/page.png", "not a PNG or JPEG picture"},
-        {"/huge.png", "body larger than the limit of 4194304 bytes"},
-        {"/wide.png", "over the limit of 1024x1024"},
-        {"/missing.png", "HTTP status 404"},
-        {"/to-file.png", "only http and https are allowed"},
-        {"/to-other.png", "cross promo : Load Failed"},
+        {"/page.png", "not a PNG or JPEG picture"},          {"/huge.png", "body larger than the limit of 4194304 bytes"},
+        {"/wide.png", "over the limit of 1024x1024"},        {"/missing.png", "HTTP status 404"},
+        {"/to-file.png", "only http and https are allowed"}, {"/to-other.png", "cross promo : Load Failed"},
     };
     for (const auto& [path, expected] : cases) {
         m_server.Serve("/catalogue.json", Catalogue({{"/good.png", "https://example.org/good"}, {path, ""}}, {}),
@@ -91,7 +88,8 @@ TEST_F(CrossPromoHostileTest, BodiesThatAreNoPictureAreNeverCached) {
 
 TEST_F(CrossPromoHostileTest, MalformedCataloguesAreRefusedAndLaterDownloadsStillRun) {
     std::string many = R"({"banners":[)";
-    for (int i = 0; i < 10000; ++i) many += std::string(i ? "," : "") + R"({"img":"http://127.0.0.1/)" + std::to_string(i) + R"(.png","url":""})";
+    for (int i = 0; i < 10000; ++i)
+        many += std::string(i ? "," : "") + R"({"img":"http://127.0.0.1/)" + std::to_string(i) + R"(.png","url":""})";
     many += R"(],"popups":[]})";
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "banners: yes"},

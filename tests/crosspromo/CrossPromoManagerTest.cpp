@@ -31,7 +31,8 @@ protected:
     }
     int ImageHits() {
         int n = 0;
-        for (const char* p : {"/icons/a.png", "/icons/b.png", "/icons/c.png", "/icons/d.png", "/pics/p1.png", "/pics/p2.jpg"})
+        for (const char* p :
+             {"/icons/a.png", "/icons/b.png", "/icons/c.png", "/icons/d.png", "/pics/p1.png", "/pics/p2.jpg"})
             n += m_server.Hits(p);
         return n;
     }
@@ -138,10 +139,9 @@ TEST_F(CrossPromoFlowTest, AChangedCatalogueReplacesTheStoredOneOnlyWhenEveryIma
     const std::string stored = StoredFile();
 
     // A new icon whose image is missing: the update is dropped, the old catalogue stays.
-    std::string v2 = Catalogue({{"/icons/a.png", "https://example.org/a"},
-                                {"/icons/d.png", "https://example.org/d"},
-                                {"/icons/c.png", ""}},
-                               {{"/pics/p1.png", "https://example.org/p1"}});
+    std::string v2 = Catalogue(
+        {{"/icons/a.png", "https://example.org/a"}, {"/icons/d.png", "https://example.org/d"}, {"/icons/c.png", ""}},
+        {{"/pics/p1.png", "https://example.org/p1"}});
     m_server.Serve("/catalogue.json", v2, "application/json");
     AdvanceClock(3600);
     platform::LogCapture log;
@@ -166,10 +166,9 @@ TEST_F(CrossPromoFlowTest, AChangedCatalogueReplacesTheStoredOneOnlyWhenEveryIma
 
     // Only a new order still counts as a change, and downloads no image.
     int imageHits = ImageHits();
-    std::string reordered = Catalogue({{"/icons/c.png", ""},
-                                       {"/icons/a.png", "https://example.org/a"},
-                                       {"/icons/d.png", "https://example.org/d"}},
-                                      {{"/pics/p1.png", "https://example.org/p1"}});
+    std::string reordered = Catalogue(
+        {{"/icons/c.png", ""}, {"/icons/a.png", "https://example.org/a"}, {"/icons/d.png", "https://example.org/d"}},
+        {{"/pics/p1.png", "https://example.org/p1"}});
     m_server.Serve("/catalogue.json", reordered, "application/json");
     AdvanceClock(3600);
     Open("Other");

@@ -13,10 +13,10 @@
 
 namespace {
 
-using e2e::RunApp;
-using e2e::TempDir;
 using e2e::LoadPng;
 using e2e::PixelFromTop;
+using e2e::RunApp;
+using e2e::TempDir;
 using platform::Color32;
 using platform::Texture2D;
 
@@ -84,7 +84,8 @@ TEST(ColoringScreen, ASavedPictureOfTheWrongSizeFallsBackToTheLineArt) {
                         dir);
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("texture0_" + std::string(picture) + ".png"), std::string::npos) << r.output;
-        EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/shot.png"), 270, 470))) << "the line art shows, not the broken file";
+        EXPECT_TRUE(IsWhite(PixelFromTop(LoadPng(dir + "/shot.png"), 270, 470)))
+            << "the line art shows, not the broken file";
     }
 }
 
@@ -117,8 +118,8 @@ TEST(AppCommandLine, FramesEndAWindowedRunToo) {
     // No display here: SDL's offscreen drivers stand in for the window and the sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto app = e2e::StartApp({"--assets", PF_ASSETS_DIR, "--scene", "Game", "--data-dir", dir + "/data", "--frames", "20"},
-                             dir);
+    auto app =
+        e2e::StartApp({"--assets", PF_ASSETS_DIR, "--scene", "Game", "--data-dir", dir + "/data", "--frames", "20"}, dir);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_GT(app.pid, 0);

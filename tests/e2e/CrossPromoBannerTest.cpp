@@ -64,7 +64,8 @@ TEST(CrossPromoBanner, TheMenuShowsTheBannerFromALocalCatalogue) {
     std::string script = dir + "/tap.json";
     // Wait for the banner, take a picture, tap the first icon, take another.
     platform::Files::WriteAllText(script, R"([{"wait": 2.0}, {"screenshot": ")" + dir + R"(/banner.png"},
-        {"tap": [91, 44]}, {"wait": 0.3}, {"screenshot": ")" + dir + R"(/gate.png"}])");
+        {"tap": [91, 44]}, {"wait": 0.3}, {"screenshot": ")" +
+                                              dir + R"(/gate.png"}])");
     auto run = e2e::RunApp({"--headless", "--assets", assets, "--data-dir", dir + "/data", "--size", "540x960", "--script",
                             script, "--frames", "160"},
                            dir);

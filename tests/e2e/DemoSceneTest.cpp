@@ -34,7 +34,8 @@ TEST(DemoScene, ScriptedTapAndDragGiveEventsInOrder) {
         {"tap": [270, 340]},
         {"wait": 0.1}
     ])");
-    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--script", script}, dir);
+    auto r = RunApp(
+        {"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--script", script}, dir);
     ASSERT_EQ(r.status, 0) << r.output;
     auto events = r.Lines("demo event: ");
     // Consecutive drags fold into one entry for the comparison.
@@ -66,12 +67,13 @@ TEST(DemoScene, BadCommandLinesAndMissingAssetsExitCleanly) {
 TEST(DemoScene, ScreenshotMatchesTheGoldenPicture) {
     std::string dir = TempDir("golden");
     std::string shot = dir + "/demo.png";
-    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--frames", "30",
-                     "--screenshot", shot},
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--scene", "Demo", "--data-dir", dir + "/data", "--frames",
+                     "30", "--screenshot", shot},
                     dir);
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string golden = std::string(PF_SOURCE_DIR) + "/tests/e2e/golden/demo.png";
-    if (std::getenv("PF_UPDATE_GOLDEN")) std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
+    if (std::getenv("PF_UPDATE_GOLDEN"))
+        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
 
     auto load = [](const std::string& path) {
         platform::Texture2D t(1, 1);

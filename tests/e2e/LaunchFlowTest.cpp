@@ -19,10 +19,10 @@
 
 namespace {
 
-using e2e::RunApp;
-using e2e::TempDir;
 using e2e::LoadPng;
 using e2e::PixelFromTop;
+using e2e::RunApp;
+using e2e::TempDir;
 using platform::Color32;
 using platform::Texture2D;
 
@@ -66,8 +66,8 @@ protected:
         for (auto at = script.find('@'); at != std::string::npos; at = script.find('@', at + dir.size()))
             script.replace(at, 1, dir);
         std::ofstream(dir + "/script.json") << script;
-        return RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--script", dir + "/script.json"},
-                      dir);
+        return RunApp(
+            {"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--script", dir + "/script.json"}, dir);
     }
     std::string dir;
 };
@@ -141,7 +141,8 @@ TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
         std::filesystem::remove(dir + "/tapped.png");
         // The fish opened on its own, one region tapped red, no "Home".
         std::ofstream(dir + "/script.json") << R"([{"wait": 0.3}, {"tap": [270, 370]}, {"wait": 0.2},
-            {"screenshot": ")" << dir << R"(/tapped.png"})" << (c.signal ? R"(, {"wait": 3600}])" : "]");
+            {"screenshot": ")" << dir << R"(/tapped.png"})"
+                                            << (c.signal ? R"(, {"wait": 3600}])" : "]");
         auto app = e2e::StartApp({"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/data", "--scene", "Game",
                                   "--picture", "2", "--script", dir + "/script.json"},
                                  dir);
@@ -241,7 +242,8 @@ TEST_F(LaunchFlow, TheBuildListCanShipThePagedViewInstead) {
     fs::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/resources", assets + "/resources");
     fs::create_directory_symlink(std::string(PF_ASSETS_DIR) + "/templates", assets + "/templates");
     for (const auto& e : fs::directory_iterator(std::string(PF_ASSETS_DIR) + "/scenes"))
-        if (e.path().filename() != "build.json") fs::create_symlink(e.path(), assets + "/scenes/" + e.path().filename().string());
+        if (e.path().filename() != "build.json")
+            fs::create_symlink(e.path(), assets + "/scenes/" + e.path().filename().string());
     auto list = platform::Files::ReadAllText(std::string(PF_ASSETS_DIR) + "/scenes/build.json");
     ASSERT_TRUE(list);
     auto at = list->find("\"LevelSelect.json\"");

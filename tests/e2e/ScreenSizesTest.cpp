@@ -92,8 +92,8 @@ protected:
     e2e::RunResult Run(WindowSize size, const std::string& data, const std::string& script,
                        std::vector<std::string> extra = {}) {
         std::ofstream(dir + "/script.json") << script;
-        std::vector<std::string> args{"--headless", "--assets", PF_ASSETS_DIR, "--data-dir", dir + "/" + data,
-                                      "--size", Name(size), "--script", dir + "/script.json"};
+        std::vector<std::string> args{"--headless", "--assets", PF_ASSETS_DIR, "--data-dir",        dir + "/" + data,
+                                      "--size",     Name(size), "--script",    dir + "/script.json"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunApp(args, dir);
     }

@@ -62,8 +62,8 @@ std::string Shot(const std::string& dir, const std::string& name) {
     return R"({"screenshot": ")" + dir + "/" + name + R"(.png"})";
 }
 
-// Layout of the scene at 540x960 (the first picture of the level select is at (135, 330)): the picture square spans x 10-530, y 197-715;
-// the tray's first slots are at (60, 885) and (157, 885); the buttons are on the top row.
+// Layout of the scene at 540x960 (the first picture of the level select is at (135, 330)): the picture square spans x
+// 10-530, y 197-715; the tray's first slots are at (60, 885) and (157, 885); the buttons are on the top row.
 constexpr const char* kToSticker = R"({"tap": [145, 50]})";
 constexpr const char* kToColoring = R"({"tap": [145, 50]})";
 
@@ -71,15 +71,15 @@ TEST(StickerScene, ColouredPictureConfettiOnceStickersStayAndReturn) {
     const std::string dir = TempDir("sticker");
     NewDataDir(dir);
     // Colour the cat's tummy red, then open the sticker scene.
-    auto r = RunScene(dir, "Game",
+    auto r =
+        RunScene(dir, "Game",
                  std::string("[{\"wait\": 0.2}, {\"tap\": [270, 470]}, {\"wait\": 0.2}, ") + kToSticker +
                      R"(, {"wait": 0.5}, )" + Shot(dir, "a") + R"(, {"wait": 0.3}, )" + Shot(dir, "b") +
                      // The star onto the picture, the heart beside it.
                      R"(, {"drag": {"from": [60, 885], "to": [200, 400], "seconds": 0.4}}, {"wait": 0.5},
                         {"drag": {"from": [157, 885], "to": [270, 780], "seconds": 0.4}}, {"wait": 4.5}, )" +
-                     Shot(dir, "c") + R"(, {"wait": 0.3}, )" + Shot(dir, "d") + ", " + kToColoring +
-                     R"(, {"wait": 0.5}, )" + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "e") +
-                     R"(, {"wait": 0.3}, )" + Shot(dir, "f") + "]");
+                     Shot(dir, "c") + R"(, {"wait": 0.3}, )" + Shot(dir, "d") + ", " + kToColoring + R"(, {"wait": 0.5}, )" +
+                     kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "e") + R"(, {"wait": 0.3}, )" + Shot(dir, "f") + "]");
     ASSERT_EQ(r.status, 0) << r.output;
 
     Texture2D a = LoadPng(dir + "/a.png"), b = LoadPng(dir + "/b.png");
@@ -105,12 +105,13 @@ TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
     const std::string dir = TempDir("stickercam");
     const std::string data = NewDataDir(dir);
     auto r = RunScene(dir, "Sticker",
-                 "[{\"wait\": 0.3}, " + Shot(dir, "a") + R"(, {"tap": [405, 50]}, {"wait": 0.5}, )" + Shot(dir, "b") +
-                     R"(, {"tap": [490, 50]}, )" + Shot(dir, "c") + R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}, )" +
-                     // Colouring and back keeps the choice; the level select clears it.
-                     kToColoring + R"(, {"wait": 0.5}, )" + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "d") +
-                     R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [135, 330]}, {"wait": 0.5}, )" + kToSticker +
-                     R"(, {"wait": 0.5}, )" + Shot(dir, "e") + "]");
+                      "[{\"wait\": 0.3}, " + Shot(dir, "a") + R"(, {"tap": [405, 50]}, {"wait": 0.5}, )" + Shot(dir, "b") +
+                          R"(, {"tap": [490, 50]}, )" + Shot(dir, "c") +
+                          R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}, )" +
+                          // Colouring and back keeps the choice; the level select clears it.
+                          kToColoring + R"(, {"wait": 0.5}, )" + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "d") +
+                          R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [135, 330]}, {"wait": 0.5}, )" + kToSticker +
+                          R"(, {"wait": 0.5}, )" + Shot(dir, "e") + "]");
     ASSERT_EQ(r.status, 0) << r.output;
     Texture2D a = LoadPng(dir + "/a.png"), b = LoadPng(dir + "/b.png");
     EXPECT_GT(Changed(a, b, 0, 100, 540, 190), 5000) << "another background behind the picture";
@@ -151,7 +152,8 @@ std::string AssetsWithReviewLink(const std::string& dir) {
         const std::string empty = R"("m_rateGameUrlAndroid": "")";
         const auto at = text.find(empty);
         EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at, empty.size(), R"("m_rateGameUrlAndroid": "https://example.org/review")");
+        if (at != std::string::npos)
+            text.replace(at, empty.size(), R"("m_rateGameUrlAndroid": "https://example.org/review")");
         EXPECT_TRUE(platform::Files::WriteAllText(target.string(), text));
     }
     return copy.string();

@@ -47,8 +47,7 @@ Color32 PngPixel(const std::string& file, int x, int y) {
 
 TEST(HeadlessBackend, PlaysTheScriptThenOneMoreFrameWithScreenshotsAfterTheirFrame) {
     TempDir dir;
-    ASSERT_TRUE(Files::WriteAllText(dir / "s.json", R"([{"tap": [5, 2]}, {"screenshot": ")" + (dir / "mid.png") +
-                                                        R"("}])"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "s.json", R"([{"tap": [5, 2]}, {"screenshot": ")" + (dir / "mid.png") + R"("}])"));
     BackendOptions o;
     o.width = 20;
     o.height = 10;

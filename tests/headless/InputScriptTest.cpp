@@ -19,8 +19,8 @@ std::vector<std::string> Play(InputScript& s) {
         std::ostringstream line;
         static const char* kActions[] = {"down", "move", "up", "cancel"};
         for (const auto& p : f.pointers)
-            line << p.fingerId << " " << kActions[static_cast<int>(p.action)] << " " << p.position.x << ","
-                 << p.position.y << "; ";
+            line << p.fingerId << " " << kActions[static_cast<int>(p.action)] << " " << p.position.x << "," << p.position.y
+                 << "; ";
         for (KeyCode k : f.keys) line << "key " << static_cast<int>(k) << "; ";
         if (!f.screenshot.empty()) line << "shot " << f.screenshot;
         if (f.resize.x > 0) line << "resize " << f.resize.x << "x" << f.resize.y;
@@ -43,14 +43,25 @@ TEST(InputScript, StepsPlayFrameByFrameWithYFromTheTop) {
         {"key": "Escape"},
         {"screenshot": "a.png"},
         {"wait": 0}
-    ])", "s.json", 100));
+    ])",
+                        "s.json", 100));
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(s.StepCount(), 7u);
     const std::vector<std::string> want = {
-        "0 down 10,80; ", "", "0 up 10,80; ",                      // tap: up two frames after down
-        "", "", "",                                                 // wait: 3 frames
-        "0 down 0,100; ", "0 move 10,80; ", "0 move 20,60; ", "0 move 30,40; ", "0 up 30,40; ",
-        "1 down 45,50; 2 down 55,50; ", "1 move 37.5,50; 2 move 62.5,50; ", "1 move 30,50; 2 move 70,50; ",
+        "0 down 10,80; ",
+        "",
+        "0 up 10,80; ",  // tap: up two frames after down
+        "",
+        "",
+        "",  // wait: 3 frames
+        "0 down 0,100; ",
+        "0 move 10,80; ",
+        "0 move 20,60; ",
+        "0 move 30,40; ",
+        "0 up 30,40; ",
+        "1 down 45,50; 2 down 55,50; ",
+        "1 move 37.5,50; 2 move 62.5,50; ",
+        "1 move 30,50; 2 move 70,50; ",
         "1 up 30,50; 2 up 70,50; ",
         "key 0; ",
         "shot a.png",
@@ -126,7 +137,8 @@ TEST(InputScript, AResizeTakesAFrameAndLaterPointsAreFromTheNewWindowsTop) {
         {"tap": [10, 20]},
         {"resize": [0, 768]},
         {"resize": "wide"}
-    ])", "resize.json", 960));
+    ])",
+                        "resize.json", 960));
     EXPECT_EQ(Play(s), (std::vector<std::string>{"0 down 10,940; ", "", "0 up 10,940; ", "resize 1024x768",
                                                  "0 down 10,748; ", "", "0 up 10,748; "}));
     EXPECT_EQ(log.ErrorCount(), 2) << "a zero width and a word are refused";

@@ -48,7 +48,8 @@ TEST(SoftwareRenderer, FlatQuadCoversPixelsWhoseCentresAreInsideBottomRowFirst) 
     DrawList l = Black();
     l.quads.push_back(Box(2, 0, 5.4f, 2.6f, Color(1, 0, 0, 1)));  // centres x 2.5..4.5, y 0.5..2.5
     r.Draw(l);
-    ExpectMask(r, [](int x, int y) { return x >= 2 && x <= 4 && y <= 2; }, kRed, kBlack);
+    ExpectMask(
+        r, [](int x, int y) { return x >= 2 && x <= 4 && y <= 2; }, kRed, kBlack);
     int w = 0, h = 0;
     std::vector<std::uint8_t> px = r.ReadPixels(w, h);
     ASSERT_EQ(w, 8);
@@ -118,7 +119,8 @@ TEST(SoftwareRenderer, ClipRectKeepsPixelCentresInside) {
     q.clip = Rect(2.5f, 1, 3, 4);  // centres x in [2.5, 5.5), y in [1, 5)
     l.quads.push_back(q);
     r.Draw(l);
-    ExpectMask(r, [](int x, int y) { return x >= 2 && x <= 4 && y >= 1 && y <= 4; }, kRed, kBlack);
+    ExpectMask(
+        r, [](int x, int y) { return x >= 2 && x <= 4 && y >= 1 && y <= 4; }, kRed, kBlack);
 }
 
 TEST(SoftwareRenderer, SourceOverBlending) {
@@ -176,11 +178,12 @@ TEST(SoftwareRenderer, RefreshesOnlyAppliedRowsOfACachedTexture) {
 TEST(SoftwareRenderer, DegenerateAndHugeQuadsAreSafe) {
     SoftwareRenderer r(4, 4);
     DrawList l = Black();
-    l.quads.push_back(Box(1, 1, 1, 3, Color(1, 0, 0, 1)));        // no width
+    l.quads.push_back(Box(1, 1, 1, 3, Color(1, 0, 0, 1)));             // no width
     l.quads.push_back(Box(-1e9f, -1e9f, 1e9f, 2, Color(1, 0, 0, 1)));  // far off screen on three sides
     DrawQuad nan = Box(0, 0, 4, 4, Color(1, 0, 0, 1));
     nan.corners[3].x = NAN;
     l.quads.push_back(nan);
     r.Draw(l);
-    ExpectMask(r, [](int, int y) { return y < 2; }, kRed, kBlack);
+    ExpectMask(
+        r, [](int, int y) { return y < 2; }, kRed, kBlack);
 }

@@ -88,7 +88,8 @@ TEST_F(CameraTest, ACaptureKeepsTheFrameOfItsOwnFrameOnceDrawnUnderANewName) {
 
     std::vector<std::string> names = FilesIn(Shots());
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(std::regex_match(names[0], std::regex("coloring_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png")))
+    EXPECT_TRUE(std::regex_match(names[0],
+                                 std::regex("coloring_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png")))
         << names[0];
     auto bytes = Files::ReadAllBytes(Shots() + "/" + names[0]);
     ASSERT_TRUE(bytes);
@@ -170,8 +171,10 @@ TEST(UserPicturesFolder, TakesTheSettingThenTheDirsFileThenTheHomeFolder) {
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
     auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v) setenv(name, v->c_str(), 1);
-        else unsetenv(name);
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
     };
     auto home = keep("HOME"), config = keep("XDG_CONFIG_HOME"), pictures = keep("XDG_PICTURES_DIR");
     setenv("HOME", dir.path.c_str(), 1);

@@ -119,7 +119,10 @@ public:
     int pings = 0;
     std::vector<std::string> got;
 
-    void Ping() { ++pings; got.push_back("ping"); }
+    void Ping() {
+        ++pings;
+        got.push_back("ping");
+    }
     void TakeInt(int i) { got.push_back("int " + std::to_string(i)); }
     void TakeFloat(float f) { got.push_back("float " + std::to_string(f)); }
     void TakeText(const std::string& s) { got.push_back("text " + s); }
@@ -150,9 +153,7 @@ protected:
     }
 
     Scene& scene() { return *runtime->ActiveScene(); }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        return scene().CreateObject(name, parent);
-    }
+    GameObject* Make(const std::string& name, GameObject* parent = nullptr) { return scene().CreateObject(name, parent); }
 
     TypeRegistry reg;
     std::unique_ptr<Runtime> runtime;

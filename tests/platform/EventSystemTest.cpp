@@ -81,14 +81,12 @@ protected:
         auto* t = g->GetComponent<EventTrigger>();
         if (!t) t = g->AddComponent<EventTrigger>();
         for (auto k : kinds)
-            t->GetOrAddEntry(k).callback.AddListener([this, g, k](PointerEventData&) {
-                log.push_back(g->name() + ":" + KindName(k));
-            });
+            t->GetOrAddEntry(k).callback.AddListener(
+                [this, g, k](PointerEventData&) { log.push_back(g->name() + ":" + KindName(k)); });
     }
     void RecordAll(GameObject* g) {
         Record(g, {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::PointerClick,
-                   EventTriggerType::BeginDrag, EventTriggerType::Drag, EventTriggerType::EndDrag,
-                   EventTriggerType::Drop});
+                   EventTriggerType::BeginDrag, EventTriggerType::Drag, EventTriggerType::EndDrag, EventTriggerType::Drop});
     }
 
     void Send(PointerAction a, Vector2 p, int finger = 0) { events.Process({finger, a, p}); }

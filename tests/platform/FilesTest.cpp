@@ -36,12 +36,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1);
-        else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -234,8 +238,7 @@ TEST_F(FilesTest, ListFilesGivesSortedNamesOfFilesOnly) {
     for (const char* name : {"thumb0_1.png", "b.txt", "texture0_0.png", "a.txt"})
         ASSERT_TRUE(Files::WriteAllText(Path(name), name));
     ASSERT_TRUE(Files::CreateDirectory(Path("crosspromo")));
-    EXPECT_EQ(Files::ListFiles(m_dir),
-              (std::vector<std::string>{"a.txt", "b.txt", "texture0_0.png", "thumb0_1.png"}));
+    EXPECT_EQ(Files::ListFiles(m_dir), (std::vector<std::string>{"a.txt", "b.txt", "texture0_0.png", "thumb0_1.png"}));
     LogCapture log;
     EXPECT_TRUE(Files::ListFiles(Path("missing")).empty());
     EXPECT_EQ(log.Lines().size(), 0u);

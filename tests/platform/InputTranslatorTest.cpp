@@ -30,8 +30,8 @@ std::string Translate(const Case& c) {
     auto flush = [&] {
         static const char* kActions[] = {"down", "move", "up", "cancel"};
         for (const PointerInput& p : t.Take())
-            out << p.fingerId << " " << kActions[static_cast<int>(p.action)] << " " << p.position.x << ","
-                << p.position.y << "; ";
+            out << p.fingerId << " " << kActions[static_cast<int>(p.action)] << " " << p.position.x << "," << p.position.y
+                << "; ";
     };
     std::istringstream lines(c.events);
     std::string word;
@@ -88,8 +88,7 @@ const Case kCases[] = {
     {"mouse press and release flip and scale", 100, 50, 200, 100,  //
      "press 10 20 release 10 20 end", "0 down 21,59; 0 up 21,59 |"},
     {"only the last move before a press counts, the rest wait for the frame's end", 100, 50, 100, 50,
-     "move 1 1 move 2 2 press 3 3 move 4 4 move 5 5 end end",
-     "0 move 2.5,47.5; 0 down 3.5,46.5; 0 move 5.5,44.5 ||"},
+     "move 1 1 move 2 2 press 3 3 move 4 4 move 5 5 end end", "0 move 2.5,47.5; 0 down 3.5,46.5; 0 move 5.5,44.5 ||"},
     {"a second press or a release with nothing pressed is ignored", 100, 50, 100, 50,
      "release 1 1 press 1 1 press 2 2 release 3 3 release 4 4 end", "0 down 1.5,48.5; 0 up 3.5,46.5 |"},
     {"touches get ids from 10, freed ids are reused, unknown fingers ignored", 100, 50, 200, 100,

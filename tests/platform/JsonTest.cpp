@@ -144,10 +144,34 @@ TEST(JsonText, NestingIsCountedAsTheParserReadsIt) {
 
 TEST(JsonText, HostileOrTruncatedTextNeverThrows) {
     const std::string cases[] = {
-        "", " ", "{", "[1, 2", "\"abc", "{\"a\":}", "{\"a\" 1}", "[1,]", "nul", "tru", "-", "01", "1.", ".5",
-        "1e99999", "-1e99999", "123456789012345678901234567890", "\"\\x\"", "\"\\ud800\"", "\"\\u12\"",
-        std::string("\"a\0b\"", 5), "\xff\xfe{}", "\xef\xbb\xbf{}", "{\"a\": 1} trailing", "/* open", "// only",
-        std::string(5000, ']') + std::string(5000, '['), std::string(63, '[') + "\"" + std::string(10, ']'),
+        "",
+        " ",
+        "{",
+        "[1, 2",
+        "\"abc",
+        "{\"a\":}",
+        "{\"a\" 1}",
+        "[1,]",
+        "nul",
+        "tru",
+        "-",
+        "01",
+        "1.",
+        ".5",
+        "1e99999",
+        "-1e99999",
+        "123456789012345678901234567890",
+        "\"\\x\"",
+        "\"\\ud800\"",
+        "\"\\u12\"",
+        std::string("\"a\0b\"", 5),
+        "\xff\xfe{}",
+        "\xef\xbb\xbf{}",
+        "{\"a\": 1} trailing",
+        "/* open",
+        "// only",
+        std::string(5000, ']') + std::string(5000, '['),
+        std::string(63, '[') + "\"" + std::string(10, ']'),
         "{\"k\": [1, {\"j\": [true, false, null, \"" + std::string(1000, '\\'),
     };
     for (const auto& text : cases) {
@@ -244,8 +268,8 @@ TEST(JsonRecordTest, AWrongTypeRejectsTheWholeRecordUntouched) {
 }
 
 TEST(JsonRecordTest, FloatsReadBackBitForBit) {
-    const float values[] = {0.1f, 1.0f / 3, -2.5e-7f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 16777217.0f,
-                            123456.789f, -0.0f, 0.3f + 0.6f};
+    const float values[] = {0.1f,           1.0f / 3,    -2.5e-7f,    1e-45f, 1.17549435e-38f,
+                            3.40282347e38f, 16777217.0f, 123456.789f, -0.0f,  0.3f + 0.6f};
     for (float f : values) {
         Floats r;
         r.f = f;

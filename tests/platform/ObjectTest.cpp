@@ -139,8 +139,7 @@ TEST_F(ObjectTest, SubtreeLookupsSelfFirstThenPreOrderWithAndWithoutInactive) {
 
     using V = std::vector<std::string>;
     EXPECT_EQ(OwnerNames(root->GetComponentsInChildren<IMarker>(false)), (V{"root", "c2", "c2", "c2a", "c3"}));
-    EXPECT_EQ(OwnerNames(root->GetComponentsInChildren<IMarker>(true)),
-              (V{"root", "c1", "c1a", "c2", "c2", "c2a", "c3"}));
+    EXPECT_EQ(OwnerNames(root->GetComponentsInChildren<IMarker>(true)), (V{"root", "c1", "c1a", "c2", "c2", "c2a", "c3"}));
     EXPECT_EQ(root->GetComponentInChildren<MarkerB>(false)->name(), "c2");
     EXPECT_EQ(root->GetComponentInChildren<MarkerB>(true)->name(), "c1");
     EXPECT_EQ(root->GetComponentInChildren<MarkerA>(false)->name(), "root");  // self first
@@ -166,8 +165,8 @@ TEST_F(ObjectTest, ActiveSelfAndInHierarchy) {
         bool inA, inB, inC;
     };
     const Case cases[] = {
-        {true, true, true, true, true, true},     {false, true, true, false, false, false},
-        {true, false, true, true, false, false},  {true, true, false, true, true, false},
+        {true, true, true, true, true, true},       {false, true, true, false, false, false},
+        {true, false, true, true, false, false},    {true, true, false, true, true, false},
         {false, false, false, false, false, false},
     };
     for (const auto& k : cases) {

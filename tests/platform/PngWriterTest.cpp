@@ -78,7 +78,7 @@ TEST(PngWriterTest, FilesReadBackExactlyThroughEveryDecoder) {
         TextureFormat format;
         bool noisy;
     } cases[] = {
-        {1, 1, TextureFormat::RGBA32, false},  {3, 5, TextureFormat::RGB24, true},
+        {1, 1, TextureFormat::RGBA32, false},     {3, 5, TextureFormat::RGB24, true},
         {210, 210, TextureFormat::RGBA32, false}, {257, 31, TextureFormat::RGB24, false},
         {300, 300, TextureFormat::RGBA32, true},  // incompressible: several IDAT chunks
         {331, 290, TextureFormat::RGB24, true},

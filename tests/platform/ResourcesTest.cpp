@@ -190,7 +190,8 @@ protected:
         Resources::SetAssetsRoot(dir.path());
         WavSpec w;
         w.data = Pcm16({1, 2});
-        for (const char* n : {"sfx/b.wav", "sfx/a.wav", "sfx/sub/c.wav"}) dir.WriteBytes("resources/" + std::string(n), Wav(w));
+        for (const char* n : {"sfx/b.wav", "sfx/a.wav", "sfx/sub/c.wav"})
+            dir.WriteBytes("resources/" + std::string(n), Wav(w));
         dir.Write("resources/sfx/notes.txt", "not a clip");
         for (auto [name, width] : {std::pair{"ui/b", 2}, {"ui/10", 3}, {"ui/2", 4}}) {
             Texture2D t(width, 1);

@@ -73,9 +73,9 @@ protected:
             {"name": "Game", "file": "sub/Game.json"},
             {"name": "Broken", "file": "Broken.json"}]})");
         for (auto [file, tag] : {std::pair{"Menu.json", "menu"}, {"LevelSelect.json", "levels"}, {"sub/Game.json", "game"}})
-            dir.Write(std::string("scenes/") + file,
-                      std::string(R"({"objects": [{"name": ")") + tag +
-                          R"(", "components": [{"type": "Recorder", "tag": ")" + tag + R"("}]}]})");
+            dir.Write(std::string("scenes/") + file, std::string(R"({"objects": [{"name": ")") + tag +
+                                                         R"(", "components": [{"type": "Recorder", "tag": ")" + tag +
+                                                         R"("}]}]})");
         dir.Write("scenes/Broken.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
         runtime->sceneLoaded.AddListener([](int i) { Journal().push_back("Loaded:" + std::to_string(i)); });
         reg.Add<Peer>();
@@ -233,12 +233,13 @@ TEST_F(RuntimeTest, OneFrameInOrder) {
     runtime->LoadScene("LevelSelect");
     Journal().clear();
     runtime->Step(0.016f);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "Input", "Start:keeper", "Start:a", "Start:a2", "Start:b", "Start:gone",  //
-                             "Update:keeper", "Update:a", "Update:a2", "Update:b", "Update:gone",      //
-                             "next@1", "Render", "end@1",                                              //
-                             "OnDestroy:gone", "OnDestroy:a", "OnDestroy:a2", "OnDestroy:b",           //
-                             "Awake:levels", "Loaded:1"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Input",          "Start:keeper", "Start:a",      "Start:a2",    "Start:b",
+                                        "Start:gone",                                                                    //
+                                        "Update:keeper",  "Update:a",     "Update:a2",    "Update:b",    "Update:gone",  //
+                                        "next@1",         "Render",       "end@1",                                       //
+                                        "OnDestroy:gone", "OnDestroy:a",  "OnDestroy:a2", "OnDestroy:b",                 //
+                                        "Awake:levels",   "Loaded:1"}));
     EXPECT_EQ(runtime->frameCount(), 1);
     EXPECT_FLOAT_EQ(runtime->deltaTime(), 0.016f);
     runtime->Step(0.02f);
@@ -263,8 +264,8 @@ TEST_F(RuntimeTest, StartRunsOnceBeforeTheFirstUpdateAndOnlyWhenActiveAndEnabled
     hidden->SetActive(true);
     on->SetEnabled(false);
     runtime->Step(0.1f);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:hidden", "Start:disabled", "Start:hidden",
-                                                   "Update:disabled", "Update:hidden"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:hidden", "Start:disabled", "Start:hidden", "Update:disabled",
+                                                   "Update:hidden"}));
 }
 
 TEST_F(RuntimeTest, RoutinesWaitForTheNextFrameOrTheEndOfTheFrame) {
@@ -377,8 +378,7 @@ TEST_F(RuntimeTest, AnExceptionLeavesOnlyItsHook) {
         EXPECT_EQ(calm, k.survivors);
         ASSERT_EQ(log.ErrorCount(), 1);
         std::string hookName = std::string(k.hook) == "Pause" ? "OnApplicationPause" : k.hook;
-        EXPECT_TRUE(log.Contains("exception in " + hookName + " of g (Recorder): boom in wild"))
-            << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains("exception in " + hookName + " of g (Recorder): boom in wild")) << log.Lines()[0].text;
     }
 
     // A routine that throws ends with a log line; the others go on.

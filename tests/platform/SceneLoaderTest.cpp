@@ -112,8 +112,8 @@ TEST_F(SceneLoaderTest, AGoodFileBuildsEveryKindOfField) {
 
     p->onFire.Invoke();
     EXPECT_EQ(leaf->GetComponent<Probe>()->got,
-              (std::vector<std::string>{"ping", "int 3", "float 2.500000", "float 2.000000", "text go",
-                                        "bool false", "object Root", "object null", "ping"}));
+              (std::vector<std::string>{"ping", "int 3", "float 2.500000", "float 2.000000", "text go", "bool false",
+                                        "object Root", "object null", "ping"}));
 
     EXPECT_FALSE(leaf->activeSelf());
     EXPECT_FALSE(leaf->GetComponent<Recorder>()->enabled());
@@ -154,8 +154,10 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
     auto call = [&](const std::string& c) { return obj(R"({"type": "Probe", "onFire": [)" + c + "]}"); };
     const Case cases[] = {
         {"unknown type", obj(R"({"type": "Nope"})"), R"(objects[0].components[0].type: unknown type "Nope")"},
-        {"component without type", obj(R"({"number": 1})"), "objects[0].components[0].type: expected the component's type name"},
-        {"unknown component field", obj(R"({"type": "Probe", "bogus": 1})"), "objects[0].components[0].bogus: unknown field"},
+        {"component without type", obj(R"({"number": 1})"),
+         "objects[0].components[0].type: expected the component's type name"},
+        {"unknown component field", obj(R"({"type": "Probe", "bogus": 1})"),
+         "objects[0].components[0].bogus: unknown field"},
         {"unknown field in a record", obj(R"({"type": "Probe", "inner": {"a": 1, "b": 2}})"),
          "objects[0].components[0].inner.b: unknown field"},
         {"unknown object field", obj("", R"(, "colour": 1)"), "objects[0].colour: unknown field"},
@@ -201,20 +203,23 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
          "objects[0].components[0].rec: reference @a does not lead to a component of the field's type"},
         {"component named for an object field", obj(R"({"type": "Probe", "obj": "@b/Probe"})"),
          "components[0].obj: reference @b/Probe must name an object, not a component"},
-        {"malformed reference", obj(R"({"type": "Probe", "obj": "b"})"),
-         "components[0].obj: expected a reference"},
+        {"malformed reference", obj(R"({"type": "Probe", "obj": "b"})"), "components[0].obj: expected a reference"},
         {"duplicate id", R"({"objects": [{"id": "a"}, {"children": [{"id": "a"}]}]})",
          "objects[1].children[0].id: the id \"a\" is used twice"},
         {"int field given text", obj(R"({"type": "Probe", "number": "five"})"),
          "objects[0].components[0].number: expected an integer, found string"},
-        {"int field out of range", obj(R"({"type": "Probe", "number": 1e20})"), "components[0].number: integer out of range"},
+        {"int field out of range", obj(R"({"type": "Probe", "number": 1e20})"),
+         "components[0].number: integer out of range"},
         {"bool field given a number", obj(R"({"type": "Probe", "flag": 1})"), "components[0].flag: expected a bool"},
         {"list element of the wrong type", obj(R"({"type": "Probe", "values": [1, "a"]})"),
          "components[0].values[1]: expected an integer"},
         {"vector of the wrong shape", obj("", R"(, "rect": {"pos": [1]})"), "objects[0].rect.pos: expected [x, y]"},
-        {"vector beyond the float range", obj("", R"(, "rect": {"pos": [0, -1e300]})"), "objects[0].rect.pos: number out of range"},
-        {"float field beyond the float range", obj(R"({"type": "Probe", "ratio": 3.5e38})"), "components[0].ratio: number out of range"},
-        {"drag threshold beyond the float range", R"({"dragThreshold": 1e300})", "dragThreshold: expected a number of pixels"},
+        {"vector beyond the float range", obj("", R"(, "rect": {"pos": [0, -1e300]})"),
+         "objects[0].rect.pos: number out of range"},
+        {"float field beyond the float range", obj(R"({"type": "Probe", "ratio": 3.5e38})"),
+         "components[0].ratio: number out of range"},
+        {"drag threshold beyond the float range", R"({"dragThreshold": 1e300})",
+         "dragThreshold: expected a number of pixels"},
         {"negative drag threshold", R"({"dragThreshold": -1})", "dragThreshold: expected a number of pixels"},
         {"bad colour", obj(R"({"type": "Probe", "color": "#GG0000"})"), "components[0].color: expected a colour"},
         {"sprite without prefix", obj(R"({"type": "Probe", "sprite": "ui/star"})"),
@@ -227,9 +232,9 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
         {"syntax error", R"({"objects": [{"name": "A"},)", "parse error"},
         {"empty file", "", "parse error"},
         {"template that includes itself", R"({"objects": [{"name": "x"}, {"template": "template:Loop"}]})",
-         "objects[1].template: " + dir.path() + "/templates/Loop.json: children[0].template: the template \"Loop\" includes itself"},
-        {"missing template", R"({"objects": [{"template": "template:Nope"}]})",
-         "objects[0].template: no template \"Nope\""},
+         "objects[1].template: " + dir.path() +
+             "/templates/Loop.json: children[0].template: the template \"Loop\" includes itself"},
+        {"missing template", R"({"objects": [{"template": "template:Nope"}]})", "objects[0].template: no template \"Nope\""},
         {"template with a syntax error", R"({"objects": [{"template": "template:Broken"}]})",
          "objects[0].template: " + dir.path() + "/templates/Broken.json: [json.exception.parse_error"},
         {"template from resources with a syntax error", R"({"objects": [{"template": "template:Cards/Torn"}]})",
@@ -241,11 +246,15 @@ TEST_F(SceneLoaderTest, ABadFileIsRefusedWithOneLineNamingFileAndPath) {
         {"templates that fan out past the object limit", R"({"objects": [{"template": "template:Fan0"}]})",
          "more than 100000 objects to build"},
         // The parser ends a line comment at a carriage return: the nesting after it counts.
-        {"children nested deep behind a comment", R"({"objects": [ // x)" "\r" + deepChildren + "]}",
+        {"children nested deep behind a comment",
+         R"({"objects": [ // x)"
+         "\r" +
+             deepChildren + "]}",
          "nesting deeper than 64"},
     };
 
-    dir.Write("scenes/build.json", R"({"scenes": [{"name": "Good", "file": "good.json"}, {"name": "Bad", "file": "bad.json"}]})");
+    dir.Write("scenes/build.json",
+              R"({"scenes": [{"name": "Good", "file": "good.json"}, {"name": "Bad", "file": "bad.json"}]})");
     dir.Write("scenes/good.json", kGoodScene);
     ASSERT_TRUE(runtime->LoadBuildList());
     ASSERT_TRUE(runtime->LoadSceneNow("Good"));

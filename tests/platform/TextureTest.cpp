@@ -13,8 +13,7 @@ using namespace platform;
 namespace {
 
 // Decodes with libspng directly, top row first, to check orientation independently of LoadImage.
-std::vector<std::uint8_t> DecodeTopFirst(const std::vector<std::uint8_t>& png, int fmt, std::uint32_t& w,
-                                         std::uint32_t& h) {
+std::vector<std::uint8_t> DecodeTopFirst(const std::vector<std::uint8_t>& png, int fmt, std::uint32_t& w, std::uint32_t& h) {
     spng_ctx* ctx = spng_ctx_new(0);
     spng_set_png_buffer(ctx, png.data(), png.size());
     spng_ihdr ihdr{};
@@ -111,7 +110,7 @@ TEST(Texture2D, RawLayoutIsBottomRowFirst) {
     t.SetPixel32(1, 0, {1, 2, 3, 4});
     t.SetPixel32(0, 2, {5, 6, 7, 8});
     const std::uint8_t* raw = t.RawData();
-    EXPECT_EQ(raw[4], 1);               // (1,0): second pixel of the first row in memory
+    EXPECT_EQ(raw[4], 1);                // (1,0): second pixel of the first row in memory
     EXPECT_EQ(raw[(2 * 2 + 0) * 4], 5);  // (0,2): first pixel of the last row
     auto all = t.GetPixels32();
     EXPECT_EQ(all[1], (Color32{1, 2, 3, 4}));
@@ -124,9 +123,8 @@ TEST(Texture2D, SetPixelClampsAndRoundsToNearestByte) {
         std::uint8_t byte;
     };
     const Case cases[] = {
-        {-0.5f, 0},   {0.0f, 0},         {0.5f / 255.0f, 1}, {0.49f / 255.0f, 0}, {0.5f, 128},
-        {0.4f, 102},  {0.998f, 254},     {1.0f, 255},        {1.7f, 255},         {NAN, 0},
-        {INFINITY, 255}, {-INFINITY, 0},
+        {-0.5f, 0},  {0.0f, 0},   {0.5f / 255.0f, 1}, {0.49f / 255.0f, 0}, {0.5f, 128},    {0.4f, 102}, {0.998f, 254},
+        {1.0f, 255}, {1.7f, 255}, {NAN, 0},           {INFINITY, 255},     {-INFINITY, 0},
     };
     Texture2D t(1, 1);
     for (const auto& c : cases) {
@@ -185,18 +183,18 @@ TEST(Texture2D, BilinearSamplesAtCentresEdgesAndBetween) {
         float expected;  // in bytes
     };
     const Case cases[] = {
-        {TextureWrapMode::Clamp, 0.25f, 0.25f, 0},        // centre of (0,0)
-        {TextureWrapMode::Clamp, 0.75f, 0.25f, 100},      // centre of (1,0)
-        {TextureWrapMode::Clamp, 0.25f, 0.75f, 200},      // centre of (0,1)
-        {TextureWrapMode::Clamp, 0.5f, 0.25f, 50},        // between (0,0) and (1,0)
-        {TextureWrapMode::Clamp, 0.5f, 0.5f, 85},         // mean of all four
-        {TextureWrapMode::Clamp, 0.375f, 0.25f, 25},      // a quarter of the way
-        {TextureWrapMode::Clamp, 0.0f, 0.25f, 0},         // left edge holds the edge texel
-        {TextureWrapMode::Clamp, 1.0f, 0.25f, 100},       // right edge
-        {TextureWrapMode::Clamp, -3.0f, 7.0f, 200},       // far outside clamps to the corner
-        {TextureWrapMode::Repeat, 0.0f, 0.25f, 50},       // wraps: half of (1,0), half of (0,0)
-        {TextureWrapMode::Repeat, 1.25f, 0.25f, 0},       // one period later, centre of (0,0)
-        {TextureWrapMode::Repeat, -0.25f, 0.75f, 40},     // centre of (1,1) from the left
+        {TextureWrapMode::Clamp, 0.25f, 0.25f, 0},     // centre of (0,0)
+        {TextureWrapMode::Clamp, 0.75f, 0.25f, 100},   // centre of (1,0)
+        {TextureWrapMode::Clamp, 0.25f, 0.75f, 200},   // centre of (0,1)
+        {TextureWrapMode::Clamp, 0.5f, 0.25f, 50},     // between (0,0) and (1,0)
+        {TextureWrapMode::Clamp, 0.5f, 0.5f, 85},      // mean of all four
+        {TextureWrapMode::Clamp, 0.375f, 0.25f, 25},   // a quarter of the way
+        {TextureWrapMode::Clamp, 0.0f, 0.25f, 0},      // left edge holds the edge texel
+        {TextureWrapMode::Clamp, 1.0f, 0.25f, 100},    // right edge
+        {TextureWrapMode::Clamp, -3.0f, 7.0f, 200},    // far outside clamps to the corner
+        {TextureWrapMode::Repeat, 0.0f, 0.25f, 50},    // wraps: half of (1,0), half of (0,0)
+        {TextureWrapMode::Repeat, 1.25f, 0.25f, 0},    // one period later, centre of (0,0)
+        {TextureWrapMode::Repeat, -0.25f, 0.75f, 40},  // centre of (1,1) from the left
     };
     for (const auto& c : cases) {
         t.wrapMode = c.mode;

@@ -132,9 +132,11 @@ TEST(NumberUtil, RoundHalfToEven) {
         double in, out;
     };
     const Case cases[] = {
-        {0.5, 0},    {1.5, 2},     {2.5, 2},    {3.5, 4},     {-0.5, 0},  {-1.5, -2}, {-2.5, -2},
-        {2.4, 2},    {2.6, 3},     {-2.6, -3},  {234.5, 234}, {235.5, 236}, {7, 7},   {0, 0},
-        {4503599627370497.0, 4503599627370497.0},  // above 2^52 every double is whole
+        {0.5, 0},   {1.5, 2},     {2.5, 2},
+        {3.5, 4},   {-0.5, 0},    {-1.5, -2},
+        {-2.5, -2}, {2.4, 2},     {2.6, 3},
+        {-2.6, -3}, {234.5, 234}, {235.5, 236},
+        {7, 7},     {0, 0},       {4503599627370497.0, 4503599627370497.0},  // above 2^52 every double is whole
     };
     for (const auto& c : cases) EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
     EXPECT_TRUE(std::isnan(RoundHalfToEven(NAN)));
@@ -151,18 +153,11 @@ TEST(NumberUtil, Approximately) {
         bool same;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, true},
-        {0.0f, 0.0f, true},
-        {1.0f, 1.0000001f, true},
-        {1.0f, 1.00001f, false},
-        {1e6f, 1e6f + 0.5f, true},    // tolerance scales with magnitude: 1.0 here
-        {1e6f, 1e6f + 2.0f, false},
-        {0.0f, 1e-45f, true},         // near zero the floor is 8 denormals
-        {0.0f, 1e-44f, true},
-        {0.0f, 2e-44f, false},
-        {0.0f, 1e-7f, false},
-        {-1.0f, 1.0f, false},
-        {-3.0f, -3.0000001f, true},
+        {1.0f, 1.0f, true},         {0.0f, 0.0f, true},         {1.0f, 1.0000001f, true},
+        {1.0f, 1.00001f, false},    {1e6f, 1e6f + 0.5f, true},  // tolerance scales with magnitude: 1.0 here
+        {1e6f, 1e6f + 2.0f, false}, {0.0f, 1e-45f, true},       // near zero the floor is 8 denormals
+        {0.0f, 1e-44f, true},       {0.0f, 2e-44f, false},      {0.0f, 1e-7f, false},
+        {-1.0f, 1.0f, false},       {-3.0f, -3.0000001f, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Approximately(c.a, c.b), c.same) << c.a << " vs " << c.b;
@@ -178,8 +173,13 @@ TEST(NumberUtil, UtcNowSecondsIsTheUnixTime) {
 
 TEST(Base64, Rfc4648Vectors) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         std::string p(plain);

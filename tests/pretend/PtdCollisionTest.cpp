@@ -231,7 +231,8 @@ TEST_F(PtdCollisionTest, RuntimeAreasAndTheParentAreaOfALoadedObject) {
         rec.InsertPair(KVData(std::string(SaveKeys::Parent), c.parent));
         if (c.area) rec.InsertPair(KVData(std::string(SaveKeys::ColliderArea), c.area));
         auto got = Controller()->GetProviderData<ParentAreaData>(rec);
-        EXPECT_EQ(got ? got->m_area->gameObject()->name() : std::string(), c.expect) << c.parent << "/" << (c.area ? c.area : "-");
+        EXPECT_EQ(got ? got->m_area->gameObject()->name() : std::string(), c.expect)
+            << c.parent << "/" << (c.area ? c.area : "-");
     }
 }
 

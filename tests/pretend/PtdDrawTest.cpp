@@ -187,7 +187,8 @@ TEST_F(PtdDrawTest, ChildrenFollowThePathAtItsSpeed) {
     EXPECT_EQ(lcar->anchoredPosition(), before) << "nothing moves in the rebuilding frame";
     EXPECT_EQ(Comp<PtdMovable>("Loop")->Units().size(), 2u);
     Frames(20);
-    EXPECT_NEAR(extra->transform()->anchoredPosition().x, 300 + 200.0f / 3, 0.05) << "from 300, a third of a segment in a third of a second";
+    EXPECT_NEAR(extra->transform()->anchoredPosition().x, 300 + 200.0f / 3, 0.05)
+        << "from 300, a third of a segment in a third of a second";
 }
 
 }  // namespace

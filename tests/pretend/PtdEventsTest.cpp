@@ -52,15 +52,26 @@ TEST(PtdEvents, MatchingRuleOverComparisonsAndScopes) {
         {{S::Global, "e", C::Match}, {"", "e"}, S::Internal, false, "Global does not hear its own object"},
         {{S::Internal, "e", C::Match}, {"", "e"}, S::Global, false, "Internal hears only its own object"},
         // Sender id: compared outside Internal only.
-        {{S::Sibling, "open", C::Match, "box", C::StartsWith}, {"box_red", "OPEN"}, S::Sibling, true,
-         "the sibling example"},
-        {{S::Sibling, "open", C::Match, "box", C::StartsWith}, {"box_red", "OPEN"}, S::Internal, false,
+        {{S::Sibling, "open", C::Match, "box", C::StartsWith}, {"box_red", "OPEN"}, S::Sibling, true, "the sibling example"},
+        {{S::Sibling, "open", C::Match, "box", C::StartsWith},
+         {"box_red", "OPEN"},
+         S::Internal,
+         false,
          "the same event from the receiver's own object"},
-        {{S::Sibling, "open", C::Match, "box", C::StartsWith}, {"lid", "open"}, S::Sibling, false,
+        {{S::Sibling, "open", C::Match, "box", C::StartsWith},
+         {"lid", "open"},
+         S::Sibling,
+         false,
          "the sender pattern fails"},
-        {{S::Internal, "tap", C::Match, "door", C::Match}, {"window", "tap"}, S::Internal, true,
+        {{S::Internal, "tap", C::Match, "door", C::Match},
+         {"window", "tap"},
+         S::Internal,
+         true,
          "Internal ignores the sender id"},
-        {{S::Global, "tap", C::Match, "", C::Match}, {"door", "tap"}, S::Global, false,
+        {{S::Global, "tap", C::Match, "", C::Match},
+         {"door", "tap"},
+         S::Global,
+         false,
          "an empty Match sender pattern needs an empty sender id"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.receiver.Matches(c.sent, c.scope, false), c.want) << c.why;
@@ -110,7 +121,9 @@ TEST(PtdEvents, RecordsReadFromJsonThroughTheFieldRegistration) {
         "stick": {"m_offset": [3, 4], "m_duration": 0.5, "m_onStickedEv": {"m_eventId": "stuck"}},
         "track": {"m_recordId": "stars", "m_isTemporary": true, "m_threshold": 3, "m_onDoneEv": {"m_eventId": "three"}},
         "tap": {"m_senderId": "t", "m_eventId": "tap1", "m_sfxs": [{"m_sfxName": "click"}]}
-    })", h, &err)) << err;
+    })",
+                                               h, &err))
+        << err;
     ASSERT_EQ(h.acts.size(), 1u);
     EXPECT_EQ(h.acts[0].m_type, EventScope::Sibling);
     EXPECT_EQ(h.acts[0].m_compareEvType, ComparisonType::StartsWith);

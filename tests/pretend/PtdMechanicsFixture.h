@@ -128,9 +128,7 @@ protected:
         Frames(1);
     }
     // Drags object `id` by its centre so that its centre ends at `to` (screen pixels).
-    void DragObject(const std::string& id, platform::Vector2 to, bool hold = false) {
-        Drag(ScreenPos(Rt(id)), to, hold);
-    }
+    void DragObject(const std::string& id, platform::Vector2 to, bool hold = false) { Drag(ScreenPos(Rt(id)), to, hold); }
 
     std::string m_dir;
     platform::TypeRegistry m_registry;

@@ -204,7 +204,8 @@ TEST_F(PtdParticlesTest, SmallAreasMissingSpritesAndAnInactiveControllerAreHandl
     Send("tiny");
     Seconds(20.0f);
     int small = 0;
-    for (const auto& l : log.Lines()) small += l.text.find("Tiny (PtdParticleController): the area is too small") != std::string::npos;
+    for (const auto& l : log.Lines())
+        small += l.text.find("Tiny (PtdParticleController): the area is too small") != std::string::npos;
     EXPECT_EQ(small, 1);
     for (PtdParticle* p : Particles("Tiny")) EXPECT_TRUE(std::isfinite(Pos(p).y));
 

@@ -17,15 +17,14 @@
 #include <filesystem>
 
 using namespace Quorvin::Pretend;
+using platform::Files;
 using Quorvin::Serialization::GamePersisters;
 using Quorvin::Serialization::JsonDataSerializer;
-using platform::Files;
 
 namespace {
 
-const char* const kFreshFile =
-    R"({"m_stopRateGame":false,"m_soundVolume":1.0,"m_bgmVolume":1.0,"m_sceneData":[],)"
-    R"("m_records":{"id":"rec","kv":[]},"m_processedRecords":{"id":"processed_rec","kv":[]}})";
+const char* const kFreshFile = R"({"m_stopRateGame":false,"m_soundVolume":1.0,"m_bgmVolume":1.0,"m_sceneData":[],)"
+                               R"("m_records":{"id":"rec","kv":[]},"m_processedRecords":{"id":"processed_rec","kv":[]}})";
 
 class PtdPersisterTest : public ::testing::Test {
 protected:
@@ -196,8 +195,8 @@ TEST(SaveObjectData, TryGetIntReadsDecimalIntegersOnly) {
         int result;
     };
     const Case cases[] = {
-        {"12", true, 12},       {"-3", true, -3},  {" 42 ", true, 42},         {"+7", true, 7},
-        {"abc", false, 0},      {"", false, 0},    {"1.5", false, 0},          {"12abc", false, 0},
+        {"12", true, 12},          {"-3", true, -3},   {" 42 ", true, 42},   {"+7", true, 7},
+        {"abc", false, 0},         {"", false, 0},     {"1.5", false, 0},    {"12abc", false, 0},
         {"99999999999", false, 0}, {"0x10", false, 0}, {nullptr, false, -1},
     };
     for (const auto& c : cases) {

@@ -128,9 +128,7 @@ protected:
         auto* persisters = Quorvin::Core::QuorEngine::Instance()->GetSystem<Quorvin::Serialization::GamePersisters>();
         return persisters ? persisters->GetPersister<PtdPersister>() : nullptr;
     }
-    std::string SavedFile() const {
-        return platform::Files::ReadAllText(m_dir + "/data/ptddata.txt").value_or("");
-    }
+    std::string SavedFile() const { return platform::Files::ReadAllText(m_dir + "/data/ptddata.txt").value_or(""); }
     // "tag:scope" of every "Heard" line for that event id, in journal order.
     std::map<std::string, std::string> HeardScopes(const std::string& eventId) const {
         std::map<std::string, std::string> out;
@@ -181,9 +179,8 @@ TEST_F(PtdSceneTest, GatheringIdsAndLifeCycleOrder) {
 
     const auto& j = Journal();
     // Awake: only the components of each object's own scene object, object by object.
-    EXPECT_EQ(Only(j, "Awake:"),
-              (std::vector<std::string>{"Awake:a0", "Awake:b0", "Awake:g0", "Awake:f0", "Awake:c0", "Awake:d0",
-                                        "Awake:h0", "Awake:e0", "Awake:e-dup"}));
+    EXPECT_EQ(Only(j, "Awake:"), (std::vector<std::string>{"Awake:a0", "Awake:b0", "Awake:g0", "Awake:f0", "Awake:c0",
+                                                           "Awake:d0", "Awake:h0", "Awake:e0", "Awake:e-dup"}));
     // Init: registration order, ids by list position; the duplicate takes no part.
     EXPECT_EQ(Only(j, "Init:"),
               (std::vector<std::string>{"Init:a0:0", "Init:a1:1", "Init:a2:2", "Init:b0:0", "Init:b1:1", "Init:g0:0",
@@ -229,16 +226,39 @@ TEST_F(PtdSceneTest, EventScopesFollowTheSenderAndItsParents) {
     const Case cases[] = {
         // B has the parent A: A and its other child F are siblings; B's own child G is not.
         {"b0",
-         {{"a1", "Sibling"}, {"a0", "Sibling"}, {"b0", "Internal"}, {"b1", "Internal"},
-          {"g0", "Global"}, {"f0", "Sibling"}, {"c0", "Global"}, {"d0", "Global"}, {"h0", "Global"},
+         {{"a1", "Sibling"},
+          {"a0", "Sibling"},
+          {"b0", "Internal"},
+          {"b1", "Internal"},
+          {"g0", "Global"},
+          {"f0", "Sibling"},
+          {"c0", "Global"},
+          {"d0", "Global"},
+          {"h0", "Global"},
           {"e0", "Global"}}},
         // A has no parent: its children are siblings, its grandchild is not.
         {"a1",
-         {{"a0", "Internal"}, {"a1", "Internal"}, {"b0", "Sibling"}, {"b1", "Sibling"}, {"g0", "Global"},
-          {"f0", "Sibling"}, {"c0", "Global"}, {"d0", "Global"}, {"h0", "Global"}, {"e0", "Global"}}},
+         {{"a0", "Internal"},
+          {"a1", "Internal"},
+          {"b0", "Sibling"},
+          {"b1", "Sibling"},
+          {"g0", "Global"},
+          {"f0", "Sibling"},
+          {"c0", "Global"},
+          {"d0", "Global"},
+          {"h0", "Global"},
+          {"e0", "Global"}}},
         {"d0",
-         {{"a0", "Global"}, {"a1", "Global"}, {"b0", "Global"}, {"b1", "Global"}, {"g0", "Global"},
-          {"f0", "Global"}, {"c0", "Sibling"}, {"d0", "Internal"}, {"h0", "Global"}, {"e0", "Global"}}},
+         {{"a0", "Global"},
+          {"a1", "Global"},
+          {"b0", "Global"},
+          {"b1", "Global"},
+          {"g0", "Global"},
+          {"f0", "Global"},
+          {"c0", "Sibling"},
+          {"d0", "Internal"},
+          {"h0", "Global"},
+          {"e0", "Global"}}},
     };
     for (const auto& c : cases) {
         Journal().clear();
@@ -425,8 +445,14 @@ TEST_F(PtdSceneTest, ARefusedSceneSwitchIsSilentAndSavesNothing) {
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->CanOpenScene("anything")) << "no condition: every scene opens";
     std::vector<std::string> asked;
-    system->OpenSceneConditions().push_back([&](const std::string& id) { asked.push_back("first " + id); return false; });
-    system->OpenSceneConditions().push_back([&](const std::string& id) { asked.push_back("last " + id); return false; });
+    system->OpenSceneConditions().push_back([&](const std::string& id) {
+        asked.push_back("first " + id);
+        return false;
+    });
+    system->OpenSceneConditions().push_back([&](const std::string& id) {
+        asked.push_back("last " + id);
+        return false;
+    });
     const std::string before = SavedFile();
     Object("A")->RootTransform()->SetAnchoredPosition({1, 1});
     platform::LogCapture log;

@@ -155,9 +155,7 @@ protected:
         m_audio.started.clear();
         return out;
     }
-    void Send(const std::string& eventId) {
-        Comp<PtdTestRecorder>("Ear")->BroadcastEvent(BaseSenderEv("ear", eventId));
-    }
+    void Send(const std::string& eventId) { Comp<PtdTestRecorder>("Ear")->BroadcastEvent(BaseSenderEv("ear", eventId)); }
 
     pftest::TempDir m_temp{"pf-ptdtouch"};
     std::string m_dir;

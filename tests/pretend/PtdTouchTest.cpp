@@ -161,8 +161,8 @@ TEST_F(PtdTouchTest, TappingCyclesTheStepsWithTheirSoundsAndWraps) {
         int startIdx;
         const char* firstTap;
     };
-    for (const StartCase& c : {StartCase{0, "tap1"}, StartCase{2, "tap0"}, StartCase{7, "tap0"},
-                               StartCase{-1, "tap0"}, StartCase{-5, "tap0"}}) {
+    for (const StartCase& c :
+         {StartCase{0, "tap1"}, StartCase{2, "tap0"}, StartCase{7, "tap0"}, StartCase{-1, "tap0"}, StartCase{-5, "tap0"}}) {
         drum->m_startIdx = c.startIdx;
         drum->Reinit();
         EXPECT_EQ(Saved("Drum", "tap_idx0"), std::to_string(std::clamp(c.startIdx, -1, 2))) << "rewritten on reinit";
@@ -176,8 +176,8 @@ TEST_F(PtdTouchTest, TappingCyclesTheStepsWithTheirSoundsAndWraps) {
         const char* nextTap;
         bool logged;
     };
-    for (const LoadCase& c : {LoadCase{"1", "tap2", false}, LoadCase{"9", "tap0", true},
-                              LoadCase{"-7", "tap0", true}, LoadCase{"x", "tap1", false}}) {
+    for (const LoadCase& c : {LoadCase{"1", "tap2", false}, LoadCase{"9", "tap0", true}, LoadCase{"-7", "tap0", true},
+                              LoadCase{"x", "tap1", false}}) {
         drum->m_startIdx = 0;
         drum->Reinit();
         Object("Drum")->ObjectData().InsertPair(KVData("tap_idx0", c.saved));
@@ -201,8 +201,6 @@ TEST_F(PtdTouchTest, APauseAfterATapIgnoresTapsUntilItsTimeHasPassed) {
     Tap(bell);
     EXPECT_EQ(Heard(), Strings{});
 }
-
-
 
 TEST_F(PtdTouchTest, ATappableWithoutStepsDoesNothingAndSaidSoOnce) {
     platform::LogCapture log;

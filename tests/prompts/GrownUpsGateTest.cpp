@@ -87,8 +87,10 @@ TEST_F(GateTest, TheRightAnswerOpensExactlyTheLinkAskedFor) {
 }
 
 TEST_F(GateTest, TheRatePromptsYesAndThePrivacyLinksAskFirst) {
-    UsePrompt("RateGameManager", {{R"("m_rateGameUrlAndroid": "")", R"("m_rateGameUrlAndroid": "https://example.org/review")"}});
-    UsePrompt("PrivacyPolicyManager", {{R"("m_privacyPolicyURL": "")", R"("m_privacyPolicyURL": "https://example.org/privacy")"}});
+    UsePrompt("RateGameManager",
+              {{R"("m_rateGameUrlAndroid": "")", R"("m_rateGameUrlAndroid": "https://example.org/review")"}});
+    UsePrompt("PrivacyPolicyManager",
+              {{R"("m_privacyPolicyURL": "")", R"("m_privacyPolicyURL": "https://example.org/privacy")"}});
     Launch();
     Run(1.5f);  // the privacy prompt has faded in
 

@@ -25,8 +25,9 @@ class PrivacyTest : public PromptTest {
 protected:
     void SetUp() override {
         PromptTest::SetUp();
-        UsePrompt("PrivacyPolicyManager", {{R"("m_privacyPolicyURL": "")", std::string(R"("m_privacyPolicyURL": ")") + kPolicy + "\""},
-                                           {R"("m_termsOfServiceURL": "")", std::string(R"("m_termsOfServiceURL": ")") + kTerms + "\""}});
+        UsePrompt("PrivacyPolicyManager",
+                  {{R"("m_privacyPolicyURL": "")", std::string(R"("m_privacyPolicyURL": ")") + kPolicy + "\""},
+                   {R"("m_termsOfServiceURL": "")", std::string(R"("m_termsOfServiceURL": ")") + kTerms + "\""}});
     }
     PrivacyPolicyManager* Privacy() { return System<PrivacyPolicyManager>(); }
     bool Shown() { return Privacy()->gameObject()->activeSelf(); }
@@ -127,7 +128,8 @@ TEST_F(PrivacyTest, EmptyLinksShowTheShippedTextsInTheReadingPanel) {
         const char* title;
         const char* file;
     };
-    for (const Case& c : {Case{"PrivacyLink", "Privacy Policy", "privacy-policy"}, Case{"TermsLink", "Terms of Service", "terms-of-service"}}) {
+    for (const Case& c : {Case{"PrivacyLink", "Privacy Policy", "privacy-policy"},
+                          Case{"TermsLink", "Terms of Service", "terms-of-service"}}) {
         Tap(Part(c.link));
         ASSERT_TRUE(panel->IsOpen()) << c.link;
         EXPECT_EQ(panel->m_title->text(), c.title);

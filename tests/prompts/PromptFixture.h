@@ -95,8 +95,9 @@ protected:
         ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/assets/" + rel, text));
     }
     void SetSwitches(bool amazon, bool privacyActive) {
-        Write("templates/Test/Switches.json", std::string(R"({"name": "Switches", "components": [{"type": "TestSwitches", "IsAmazon": )") +
-                                                  (amazon ? "true" : "false") + R"(, "m_active": )" + (privacyActive ? "true" : "false") + "}]}");
+        Write("templates/Test/Switches.json",
+              std::string(R"({"name": "Switches", "components": [{"type": "TestSwitches", "IsAmazon": )") +
+                  (amazon ? "true" : "false") + R"(, "m_active": )" + (privacyActive ? "true" : "false") + "}]}");
     }
     // The shipped template of a prompt system, with each key's text replaced.
     void UsePrompt(const std::string& name, const std::vector<std::pair<std::string, std::string>>& edits) {
@@ -118,10 +119,11 @@ protected:
         m_runtime->SetRegistry(m_registry);
         m_runtime->SetAssetsRoot(m_dir + "/assets");
         m_runtime->SetScreenSize({540, 960});
-        Write("scenes/first.json", std::string(R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
+        Write("scenes/first.json",
+              std::string(R"({"objects": [{"name": "Engine", "components": [{"type": "QuorEngine", "m_systemTemplates": [
             "template:Test/Persisters", "template:Test/Audio", "template:Systems/RateGameManager",
             "template:Systems/PrivacyPolicyManager", "template:Test/Switches")" +
-              std::string(m_withGate ? R"(, "template:Systems/GrownUpsGate")" : "") + "]}]}]}"));
+                          std::string(m_withGate ? R"(, "template:Systems/GrownUpsGate")" : "") + "]}]}]}"));
         m_runtime->SetBuildList({{"First", "first.json"}});
         ASSERT_TRUE(m_runtime->LoadSceneNow("First"));
         m_events = std::make_unique<platform::EventSystem>(*m_runtime);

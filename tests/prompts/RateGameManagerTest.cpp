@@ -22,9 +22,10 @@ protected:
         PromptTest::SetUp();
         // The shipped prompt with review links and a threshold of 3; the
         // privacy prompt stays out of the way.
-        UsePrompt("RateGameManager", {{R"("m_showCounter": 5)", R"("m_showCounter": 3)"},
-                                      {R"("m_rateGameUrlAndroid": "")", std::string(R"("m_rateGameUrlAndroid": ")") + kAndroid + "\""},
-                                      {R"("m_rateGameUrlAmazon": "")", std::string(R"("m_rateGameUrlAmazon": ")") + kAmazon + "\""}});
+        UsePrompt("RateGameManager",
+                  {{R"("m_showCounter": 5)", R"("m_showCounter": 3)"},
+                   {R"("m_rateGameUrlAndroid": "")", std::string(R"("m_rateGameUrlAndroid": ")") + kAndroid + "\""},
+                   {R"("m_rateGameUrlAmazon": "")", std::string(R"("m_rateGameUrlAmazon": ")") + kAmazon + "\""}});
         SetSwitches(false, false);
     }
     RateGameManager* Rate() { return System<RateGameManager>(); }

@@ -76,14 +76,14 @@ public:
         } else {
             m_server.Get(path, [this, path, bytes, chunk](const httplib::Request&, httplib::Response& res) {
                 Count(path);
-                res.set_chunked_content_provider("application/octet-stream",
-                                                 [chunk, bytes](std::size_t offset, httplib::DataSink& sink) {
-                                                     if (offset >= bytes) {
-                                                         sink.done();
-                                                         return true;
-                                                     }
-                                                     return sink.write(chunk->data(), std::min(chunk->size(), bytes - offset));
-                                                 });
+                res.set_chunked_content_provider(
+                    "application/octet-stream", [chunk, bytes](std::size_t offset, httplib::DataSink& sink) {
+                        if (offset >= bytes) {
+                            sink.done();
+                            return true;
+                        }
+                        return sink.write(chunk->data(), std::min(chunk->size(), bytes - offset));
+                    });
             });
         }
     }

@@ -96,9 +96,7 @@ TEST_F(ConcreteTweenTest, ScaleAndColourChainFromTheReadValue) {
 }
 
 TEST_F(ConcreteTweenTest, FadeWithFlipJumpsAtPlayBeforeAnyDelay) {
-    const struct {
-        float lastAlpha, jumpTo;
-    } cases[] = {{1.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}};
+    const struct { float lastAlpha, jumpTo; } cases[] = {{1.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}};
     for (auto c : cases) {
         GameObject* img = MakeImage("Img");
         img->GetComponent<platform::Image>()->color.a = 0.3f;
@@ -137,7 +135,8 @@ TEST_F(ConcreteTweenTest, RotationTakesTheShortWayFromAnglesAbove180) {
         SCOPED_TRACE(c.name);
         GameObject* img = MakeImage("Img");
         img->transform()->SetLocalRotationZ(c.readAngle);
-        CTweenRotation rot("r", TargetType::RectTransform, img, RotationData(c.record, TweenData(c.type, Easing::Linear, MakeTimeData(1.0f))));
+        CTweenRotation rot("r", TargetType::RectTransform, img,
+                           RotationData(c.record, TweenData(c.type, Easing::Linear, MakeTimeData(1.0f))));
         rot.Play();
         rot.UpdateTween(0.5f);  // arms: the start is written
         EXPECT_FLOAT_EQ(img->transform()->worldRotationZ(), c.start);
@@ -152,9 +151,10 @@ TEST_F(ConcreteTweenTest, RotationTakesTheShortWayFromAnglesAbove180) {
 TEST_F(ConcreteTweenTest, RotationChainsCountEachNodeFromThePreviousEnd) {
     GameObject* img = MakeImage("Img");
     // 0 by 200 ends at 200; the next node starts at 200 - 360 and goes by 100 from 200.
-    CTweenRotation rot("r", TargetType::Image, img,
-                       std::vector<RotationData>{RotationData(200, TweenData(TweenType::By, Easing::Linear, MakeTimeData(1))),
-                                                 RotationData(100, TweenData(TweenType::By, Easing::Linear, MakeTimeData(1)))});
+    CTweenRotation rot(
+        "r", TargetType::Image, img,
+        std::vector<RotationData>{RotationData(200, TweenData(TweenType::By, Easing::Linear, MakeTimeData(1))),
+                                  RotationData(100, TweenData(TweenType::By, Easing::Linear, MakeTimeData(1)))});
     rot.Play();
     for (int i = 0; i < 4; ++i) rot.UpdateTween(1.0f);  // node 1 done, node 2 armed
     rot.UpdateTween(0.0f);
@@ -235,7 +235,8 @@ protected:
     SpriteAnimTest() {
         auto tex = std::make_shared<platform::Texture2D>(64, 32);
         for (int i = 0; i < 3; ++i) {
-            m_sprites.push_back(platform::Sprite::Create(tex, {0, 0, 64.0f - 16.0f * static_cast<float>(i), 32}, {0.5f, 0.5f}));
+            m_sprites.push_back(
+                platform::Sprite::Create(tex, {0, 0, 64.0f - 16.0f * static_cast<float>(i), 32}, {0.5f, 0.5f}));
             m_sprites.back()->name = std::to_string(i + 1);
         }
     }
@@ -287,7 +288,7 @@ TEST_F(SpriteAnimTest, YoyoShowsTheEndClipsAgainAtEachTurn) {
 TEST_F(SpriteAnimTest, ClipsFitTheirMaximumSizeAndMoveToTheirPositions) {
     GameObject* go = MakeImage("Anim");
     auto* anim = MakeAnim(go, LoopData(0));
-    anim->m_clips[0].m_maxSize = 40;  // 64 x 32 -> 40 x 20
+    anim->m_clips[0].m_maxSize = 40;   // 64 x 32 -> 40 x 20
     anim->m_clipPositions = {{5, 6}};  // only the first clip moves the image
     anim->Play();
     anim->UpdateTween(0.05f);

@@ -62,10 +62,10 @@ TEST(EasingTest, EveryCurveMatchesItsReferenceValuesAndEnds) {
 TEST(EasingTest, StoredNumbersOfTheCurvesAreFixed) {
     // Scene data stores these numbers; the quintic curves follow the circular ones.
     const std::pair<Easing, int> numbers[] = {
-        {Easing::Linear, 0},      {Easing::InQuad, 1},       {Easing::InOutCubic, 6}, {Easing::InOutQuart, 9},
-        {Easing::InExpo, 10},     {Easing::InOutExpo, 12},   {Easing::InCirc, 13},    {Easing::InOutCirc, 15},
-        {Easing::InQuint, 16},    {Easing::InOutQuint, 18},  {Easing::InBounce, 19},  {Easing::InOutBounce, 21},
-        {Easing::InBack, 22},     {Easing::InOutBack, 24},
+        {Easing::Linear, 0},   {Easing::InQuad, 1},      {Easing::InOutCubic, 6}, {Easing::InOutQuart, 9},
+        {Easing::InExpo, 10},  {Easing::InOutExpo, 12},  {Easing::InCirc, 13},    {Easing::InOutCirc, 15},
+        {Easing::InQuint, 16}, {Easing::InOutQuint, 18}, {Easing::InBounce, 19},  {Easing::InOutBounce, 21},
+        {Easing::InBack, 22},  {Easing::InOutBack, 24},
     };
     for (auto [e, n] : numbers) EXPECT_EQ(static_cast<int>(e), n);
 }
@@ -86,9 +86,9 @@ TEST(EasingTest, OutBounceEndsExactlyOnOneAndSplitsWithStrictTests) {
 }
 
 TEST(EasingTest, ExponentialEndsAreExactWithinTheApproximateTest) {
-    EXPECT_EQ(Exponential::In(0.0f), 0.0f);              // not 1/1024
-    EXPECT_EQ(Exponential::Out(0.9999995f), 1.0f);       // close enough to 1
-    EXPECT_NE(Exponential::Out(0.999f), 1.0f);           // not close enough
+    EXPECT_EQ(Exponential::In(0.0f), 0.0f);         // not 1/1024
+    EXPECT_EQ(Exponential::Out(0.9999995f), 1.0f);  // close enough to 1
+    EXPECT_NE(Exponential::Out(0.999f), 1.0f);      // not close enough
     EXPECT_EQ(Exponential::InOut(0.0f), 0.0f);
     EXPECT_EQ(Exponential::InOut(1.0f), 1.0f);
     // Against 0 only (near) exact zero counts: a tiny input already gives ~1/1024.

@@ -39,9 +39,7 @@ protected:
     }
 
     platform::Scene& scene() { return *runtime->ActiveScene(); }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        return scene().CreateObject(name, parent);
-    }
+    GameObject* Make(const std::string& name, GameObject* parent = nullptr) { return scene().CreateObject(name, parent); }
     GameObject* MakeImage(const std::string& name, GameObject* parent = nullptr) {
         GameObject* g = Make(name, parent);
         g->AddComponent<platform::Image>();

@@ -63,8 +63,7 @@ TEST_F(GestureTest, PointerSequencesBecomeTapsSwipesAndPresses) {
           {0, PointerAction::Move, {520, 500}},
           {0, PointerAction::Move, {540, 490}},
           {0, PointerAction::Up, {540, 490}}},
-         {"StartPress", "StartSwipe(520,500)", "Swiping(20,0)", "Swiping(20,-10)", "EndPress",
-          "EndSwipe(540,490)"}},
+         {"StartPress", "StartSwipe(520,500)", "Swiping(20,0)", "Swiping(20,-10)", "EndPress", "EndSwipe(540,490)"}},
         {"drag released outside the object",
          true,
          {{0, PointerAction::Down, c}, {0, PointerAction::Move, {900, 500}}, {0, PointerAction::Up, {950, 500}}},
@@ -76,8 +75,8 @@ TEST_F(GestureTest, PointerSequencesBecomeTapsSwipesAndPresses) {
           {0, PointerAction::Up, {560, 500}},
           {0, PointerAction::Down, c},
           {0, PointerAction::Up, c}},
-         {"StartPress", "StartSwipe(560,500)", "Swiping(60,0)", "EndPress", "EndSwipe(560,500)", "StartPress",
-          "EndPress", "Tap(500,500)"}},
+         {"StartPress", "StartSwipe(560,500)", "Swiping(60,0)", "EndPress", "EndSwipe(560,500)", "StartPress", "EndPress",
+          "Tap(500,500)"}},
         {"not draggable: every click is a tap, also after a drag",
          false,
          {{0, PointerAction::Down, c}, {0, PointerAction::Move, {560, 500}}, {0, PointerAction::Up, {560, 500}}},
@@ -111,7 +110,8 @@ TEST_F(GestureTest, SwitchingAGestureOnTwiceRegistersItOnce) {
     h.OnTapListeners += [&](Vector2) { ++taps; };
     h.OnStartSwipeListeners += [&](SwipeEventData) { ++starts; };
     Sequence({{0, PointerAction::Down, {500, 500}}, {0, PointerAction::Up, {500, 500}}});
-    Sequence({{0, PointerAction::Down, {500, 500}}, {0, PointerAction::Move, {540, 500}}, {0, PointerAction::Up, {540, 500}}});
+    Sequence(
+        {{0, PointerAction::Down, {500, 500}}, {0, PointerAction::Move, {540, 500}}, {0, PointerAction::Up, {540, 500}}});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(starts, 1);
     auto* trigger = pad->GetComponent<EventTrigger>();
@@ -197,9 +197,7 @@ TEST(SwipeEventData, AxisAndDirection) {
         {{0, 0}, 1, 0},    // no movement
         {{-3, 1}, 0, -1},  // horizontal, leftwards
         {{1, -5}, 1, 1},   // vertical, downwards gives +1
-        {{7, 2}, 0, 1},
-        {{0, 3}, 1, -1},
-        {{-4, -4}, 1, 1},
+        {{7, 2}, 0, 1},   {{0, 3}, 1, -1}, {{-4, -4}, 1, 1},
     };
     for (const auto& c : cases) {
         SwipeEventData e(c.delta, {1, 2});

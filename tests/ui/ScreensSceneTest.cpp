@@ -79,7 +79,8 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "pf-screens-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl;
-        std::filesystem::copy(std::string(PF_SOURCE_DIR) + "/tests/ui/data", m_dir, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::string(PF_SOURCE_DIR) + "/tests/ui/data", m_dir,
+                              std::filesystem::copy_options::recursive);
         platform::Resources::SetAssetsRoot(PF_ASSETS_DIR);
         platform::AudioDevice::SetCurrent(&m_audio);
         platform::RegisterPlatformTypes(m_registry);
@@ -226,11 +227,11 @@ TEST_F(ScreensSceneTest, SwitchesThatChangeNothingAreRefusedAndUntweenedScreensS
     Start();
     Run(0.6f);
     Notices();
-    EXPECT_FALSE(m_manager->ShowScreen("home", true));  // already up
+    EXPECT_FALSE(m_manager->ShowScreen("home", true));   // already up
     EXPECT_FALSE(m_manager->ShowScreen("shop", false));  // already down
     EXPECT_FALSE(m_manager->ShowScreen("nowhere", true));
     EXPECT_FALSE(m_manager->ShowScreen("Home", true));  // ids compare exactly
-    Tap("CloseHelp");  // help is not up: nothing to hide, no sound
+    Tap("CloseHelp");                                   // help is not up: nothing to hide, no sound
     EXPECT_EQ(Sounds(), Strings{});
     EXPECT_EQ(Notices(), Strings{});
 

@@ -66,9 +66,9 @@ private:
     std::unique_ptr<InputScript> m_script;
     RecordingLinkOpener m_links;
     ScreenshotFolderBridge m_native{HeadlessCaptureFolder};
-    long long m_frames = 0;       // frames begun
+    long long m_frames = 0;  // frames begun
     long long m_frameLimit = 0;
-    bool m_scriptEnded = false;   // the script has played and the frame after it has begun
+    bool m_scriptEnded = false;  // the script has played and the frame after it has begun
     bool m_finished = false;
     std::string m_pendingScreenshot;
 };

@@ -32,8 +32,7 @@ bool InputScript::Parse(std::string_view text, const std::string& name, float sc
         if (!why.empty()) {
             std::string shown = JsonText::Dump(j);
             if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-            Log::Error("script " + name + ": step " + std::to_string(i + 1) + " " + shown + ": " + why +
-                       "; step skipped");
+            Log::Error("script " + name + ": step " + std::to_string(i + 1) + " " + shown + ": " + why + "; step skipped");
             continue;
         }
         if (s.kind == ScriptStep::Kind::Resize) screenHeight = s.a.y;  // later points are in the new window

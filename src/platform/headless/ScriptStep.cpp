@@ -145,10 +145,9 @@ struct NamedReader {
     const char* name;
     Reader read;
 };
-constexpr NamedReader kReaders[] = {{"wait", ReadWait},   {"tap", ReadTap},
-                                    {"drag", ReadDrag},   {"pinch", ReadPinch},
-                                    {"screenshot", ReadScreenshot}, {"key", ReadKey},
-                                    {"resize", ReadResize}};
+constexpr NamedReader kReaders[] = {
+    {"wait", ReadWait}, {"tap", ReadTap},      {"drag", ReadDrag}, {"pinch", ReadPinch}, {"screenshot", ReadScreenshot},
+    {"key", ReadKey},   {"resize", ReadResize}};
 
 }  // namespace
 
@@ -168,8 +167,7 @@ void ScriptStep::Play(int f, ScriptFrame& out) const {
     };
     const float progress = moves > 0 ? static_cast<float>(f) / static_cast<float>(moves) : 1.0f;
     switch (kind) {
-        case Kind::Wait:
-            break;
+        case Kind::Wait: break;
         case Kind::Tap:
             if (f == 0) out.pointers.push_back({0, PointerAction::Down, a});
             if (f == 2) out.pointers.push_back({0, PointerAction::Up, a});
@@ -190,15 +188,9 @@ void ScriptStep::Play(int f, ScriptFrame& out) const {
             else
                 pinchFingers(PointerAction::Up, to);
             break;
-        case Kind::Screenshot:
-            out.screenshot = file;
-            break;
-        case Kind::Key:
-            out.keys.push_back(key);
-            break;
-        case Kind::Resize:
-            out.resize = a;
-            break;
+        case Kind::Screenshot: out.screenshot = file; break;
+        case Kind::Key: out.keys.push_back(key); break;
+        case Kind::Resize: out.resize = a; break;
     }
 }
 

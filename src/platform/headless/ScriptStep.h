@@ -16,8 +16,8 @@ namespace platform {
 struct ScriptFrame {
     std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
     std::vector<KeyCode> keys;
-    std::string screenshot;              // to write after this frame is drawn; empty for none
-    Vector2 resize;                      // the window's new size before this frame; (0, 0) for none
+    std::string screenshot;  // to write after this frame is drawn; empty for none
+    Vector2 resize;          // the window's new size before this frame; (0, 0) for none
 };
 
 struct ScriptStep {

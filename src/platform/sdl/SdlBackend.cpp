@@ -75,9 +75,7 @@ struct SdlBackend::Impl {
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT:
-                quit = true;
-                break;
+            case SDL_QUIT: quit = true; break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -85,23 +83,16 @@ struct SdlBackend::Impl {
                         UpdateView();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        minimised = true;
-                        break;
+                    case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimised = false;
                         render.Redisplay();
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                        render.Redisplay();
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        input.FocusLost();
-                        break;
-                    default:
-                        break;
+                    case SDL_WINDOWEVENT_EXPOSED: render.Redisplay(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusLost(); break;
+                    default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -128,39 +119,25 @@ struct SdlBackend::Impl {
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                Touch(e.tfinger);
-                break;
+            case SDL_FINGERUP: Touch(e.tfinger); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK:
-                        Input::PushKey(KeyCode::Escape);
-                        break;
-                    case SDLK_SPACE:
-                        Input::PushKey(KeyCode::Space);
-                        break;
+                    case SDLK_AC_BACK: Input::PushKey(KeyCode::Escape); break;
+                    case SDLK_SPACE: Input::PushKey(KeyCode::Space); break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER:
-                        Input::PushKey(KeyCode::Return);
-                        break;
-                    case SDLK_s:
-                        Input::PushKey(KeyCode::S);
-                        break;
-                    default:
-                        break;
+                    case SDLK_KP_ENTER: Input::PushKey(KeyCode::Return); break;
+                    case SDLK_s: Input::PushKey(KeyCode::S); break;
+                    default: break;
                 }
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 render.DropTextures();  // everything is uploaded again with the next frame
                 sizeChanged = true;
                 break;
-            case SDL_RENDER_TARGETS_RESET:
-                render.Redisplay();
-                break;
-            default:
-                break;
+            case SDL_RENDER_TARGETS_RESET: render.Redisplay(); break;
+            default: break;
         }
     }
 };

@@ -132,8 +132,10 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         SDL_Rect clip{};
         if (q.clipped) {
             // The pixels whose centres lie inside, in SDL's top-down rows.
-            int x0 = static_cast<int>(std::ceil(q.clip.xMin() - 0.5f)), x1 = static_cast<int>(std::ceil(q.clip.xMax() - 0.5f));
-            int y0 = static_cast<int>(std::ceil(q.clip.yMin() - 0.5f)), y1 = static_cast<int>(std::ceil(q.clip.yMax() - 0.5f));
+            int x0 = static_cast<int>(std::ceil(q.clip.xMin() - 0.5f)),
+                x1 = static_cast<int>(std::ceil(q.clip.xMax() - 0.5f));
+            int y0 = static_cast<int>(std::ceil(q.clip.yMin() - 0.5f)),
+                y1 = static_cast<int>(std::ceil(q.clip.yMax() - 0.5f));
             x0 = std::max(x0, 0);
             y0 = std::max(y0, 0);
             x1 = std::min(x1, outW);
@@ -149,16 +151,15 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         Batch* b = m_batches.empty() ? nullptr : &m_batches.back();
         if (!b || b->texture != texture || b->clipped != q.clipped ||
             (q.clipped && std::memcmp(&b->clip, &clip, sizeof clip) != 0)) {
-            m_batches.push_back({texture, q.clipped, clip, static_cast<int>(m_vertices.size()), 0,
-                                 static_cast<int>(m_indices.size()), 0});
+            m_batches.push_back(
+                {texture, q.clipped, clip, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
             b = &m_batches.back();
         }
         const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
         const float u0 = q.uv.xMin(), u1 = q.uv.xMax(), v0 = q.uv.yMin(), v1 = q.uv.yMax();
         const SDL_FPoint uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
         const int base = b->vertexCount;
-        for (int k = 0; k < 4; ++k)
-            m_vertices.push_back({{q.corners[k].x, H - q.corners[k].y}, color, uv[k]});
+        for (int k = 0; k < 4; ++k) m_vertices.push_back({{q.corners[k].x, H - q.corners[k].y}, color, uv[k]});
         for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
         b->vertexCount += 4;
         b->indexCount += 6;

@@ -49,7 +49,7 @@ private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        int format = 0;  // TextureFormat
+        int format = 0;   // TextureFormat
         int filter = -1;  // FilterMode set on the SDL texture
         Uint64 lastUsed = 0;
     };

@@ -28,7 +28,7 @@ long Ceil26(long v) { return (v + 63) & ~63L; }
 struct FreeTypeFontEngine::Impl {
     struct Glyph {
         int width = 0, rows = 0, left = 0, top = 0;
-        long advance = 0;  // 26.6
+        long advance = 0;                    // 26.6
         std::vector<std::uint8_t> coverage;  // top row first
     };
 

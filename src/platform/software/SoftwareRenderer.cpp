@@ -220,8 +220,8 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
     const CachedTexture* tex = q.texture ? &Upload(*q.texture) : nullptr;
     const bool point = q.texture && q.texture->filterMode == FilterMode::Point;
     const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
-    const Tint tintKind = tint.r == 255 && tint.g == 255 && tint.b == 255 ? (tint.a == 255 ? Tint::Plain : Tint::AlphaOnly)
-                                                                          : Tint::Full;
+    const Tint tintKind =
+        tint.r == 255 && tint.g == 255 && tint.b == 255 ? (tint.a == 255 ? Tint::Plain : Tint::AlphaOnly) : Tint::Full;
     // s and t at pixel centre (px, py): s = (dx * vy - dy * vx) / det, t = (ux * dy - uy * dx) / det.
     const double dsdx = vy / det, dsdy = -vx / det;
     const double dtdx = -uy / det, dtdy = ux / det;
@@ -272,7 +272,7 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
         // Both ends (and so every sample between) at least one texel from the right and top edges.
         const long long fuEnd = fu + stepU * (count - 1), fvEnd = fv + stepV * (count - 1);
         const bool interior = std::min(fu, fuEnd) >= 0 && std::min(fv, fvEnd) >= 0 &&
-                            (std::max(fu, fuEnd) >> 16) < source.lastX && (std::max(fv, fvEnd) >> 16) < source.lastY;
+                              (std::max(fu, fuEnd) >> 16) < source.lastX && (std::max(fv, fvEnd) >> 16) < source.lastY;
         if (interior)
             SpanTinted<Sample::BilinearInside>(tintKind, d, count, fu, fv, stepU, stepV, source);
         else

@@ -32,7 +32,7 @@ public:
 
     struct Stats {
         long long draws = 0;
-        long long uploadedRows = 0;   // rows copied into the texture cache, all frames
+        long long uploadedRows = 0;  // rows copied into the texture cache, all frames
         int cachedTextures = 0;
     };
     const Stats& stats() const { return m_stats; }

@@ -44,16 +44,21 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (!g_backend || e->button != 0) return EM_FALSE;
     auto x = static_cast<float>(e->targetX), y = static_cast<float>(e->targetY);
     InputTranslator& in = g_backend->Translator();
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) in.MouseButton(true, x, y);
-    else if (type == EMSCRIPTEN_EVENT_MOUSEUP) in.MouseButton(false, x, y);
-    else in.MouseMove(x, y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+        in.MouseButton(true, x, y);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+        in.MouseButton(false, x, y);
+    else
+        in.MouseMove(x, y);
     return EM_TRUE;
 }
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
     if (!g_backend) return EM_FALSE;
     // A wheel notch is about 100 pixels (or 3 lines); up zooms in.
-    double steps = e->deltaMode == DOM_DELTA_PIXEL ? -e->deltaY / 100.0 : e->deltaMode == DOM_DELTA_LINE ? -e->deltaY / 3.0 : -e->deltaY;
+    double steps = e->deltaMode == DOM_DELTA_PIXEL  ? -e->deltaY / 100.0
+                   : e->deltaMode == DOM_DELTA_LINE ? -e->deltaY / 3.0
+                                                    : -e->deltaY;
     g_backend->Translator().Wheel(static_cast<float>(steps), false, static_cast<float>(e->mouse.targetX),
                                   static_cast<float>(e->mouse.targetY));
     return EM_TRUE;
@@ -64,7 +69,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
     double w = 1, h = 1;
     emscripten_get_element_css_size("#canvas", &w, &h);
     using Phase = InputTranslator::FingerPhase;
-    Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? Phase::Down
+    Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Phase::Down
                   : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Phase::Move
                                                        : Phase::Up;
     for (int i = 0; i < e->numTouches; ++i) {
