@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds with warnings as errors under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# Sets up, checks the sources' format, builds with warnings as errors under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the build also checks every
+# include against the layers), and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
+"$root/scripts/format-check.sh"
 dir="$root/build/test"
 "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DPF_WERROR=ON -DPF_SANITIZE=ON
 jobs=$(nproc 2>/dev/null || echo 2)
