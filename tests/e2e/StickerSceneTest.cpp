@@ -74,7 +74,8 @@ TEST(StickerScene, ColouredPictureConfettiOnceStickersStayAndReturn) {
     auto r =
         RunScene(dir, "Game",
                  std::string("[{\"wait\": 0.2}, {\"tap\": [270, 470]}, {\"wait\": 0.2}, ") + kToSticker +
-                     R"(, {"wait": 0.5}, )" + Shot(dir, "a") + R"(, {"wait": 0.3}, )" + Shot(dir, "b") +
+                     // By 1.5 s the shower has reached the screen, whatever the pieces drew.
+                     R"(, {"wait": 1.5}, )" + Shot(dir, "a") + R"(, {"wait": 0.3}, )" + Shot(dir, "b") +
                      // The star onto the picture, the heart beside it.
                      R"(, {"drag": {"from": [60, 885], "to": [200, 400], "seconds": 0.4}}, {"wait": 0.5},
                         {"drag": {"from": [157, 885], "to": [270, 780], "seconds": 0.4}}, {"wait": 4.5}, )" +
