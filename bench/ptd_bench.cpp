@@ -29,6 +29,11 @@
 
 // ---------------------------------------------------------------- allocation count
 
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 takes this file's own new/delete pair, once inlined, for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 static std::atomic<long long> g_allocs{0};
 
 void* operator new(std::size_t n) {
