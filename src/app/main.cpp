@@ -15,7 +15,7 @@
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/ColoringTypes.h"
-#include "core/GamePersisters.h"
+#include "core/PersisterLookup.h"
 #include "core/QuorEngine.h"
 #include "platform/CurlWebClient.h"
 #include "platform/EventSystem.h"
@@ -45,9 +45,8 @@ bool HoldsEngine(const platform::GameObject& g) { return g.GetComponent<Quorvin:
 
 // The pictures of the first book, or -1 when no colouring persister was built.
 int PictureCount() {
-    auto* engine = Quorvin::Core::QuorEngine::Instance();
-    auto* persisters = engine ? engine->GetSystem<Quorvin::Serialization::GamePersisters>() : nullptr;
-    auto* coloring = persisters ? persisters->GetPersister<Puddlefern::Coloring::ColoringPersister>() : nullptr;
+    auto* coloring = Quorvin::Serialization::FindPersister<Puddlefern::Coloring::ColoringPersister>(
+        Quorvin::Core::QuorEngine::Instance());
     return coloring ? coloring->GetTotalLevel() : -1;
 }
 

@@ -1,9 +1,8 @@
 #include "coloring/PtdDoneLevelCheck.h"
 
 #include "coloring/ColoringPersister.h"
-#include "core/GamePersisters.h"
 #include "core/ISceneController.h"
-#include "core/QuorEngine.h"
+#include "core/PersisterLookup.h"
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
 
@@ -11,18 +10,10 @@ namespace Puddlefern::Coloring {
 
 PF_FIELDS(PtdDoneLevelCheck)
 
-namespace {
-template <class T>
-T* FindPersister(Quorvin::Core::ISceneStarter& sceneStarter) {
-    Quorvin::Core::QuorEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Quorvin::Serialization::GamePersisters>() : nullptr;
-    return persisters ? persisters->GetPersister<T>() : nullptr;
-}
-}  // namespace
 void PtdDoneLevelCheck::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter,
                                       Quorvin::Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_persister = FindPersister<ColoringPersister>(sceneStarter);
+    m_persister = Quorvin::Serialization::FindPersister<ColoringPersister>(sceneStarter.Engine());
     m_isFirstTime = false;
     ColoringPersister* p = m_persister.get();
     if (!p || p->CurrentLevelIndex < 0) return;  // no picture chosen: nothing to celebrate

@@ -1,9 +1,8 @@
 #include "coloring/PtdTextureReader.h"
 
 #include "coloring/ColoringPersister.h"
-#include "core/GamePersisters.h"
 #include "core/ISceneController.h"
-#include "core/QuorEngine.h"
+#include "core/PersisterLookup.h"
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
 
@@ -11,14 +10,6 @@ namespace Puddlefern::Coloring {
 
 PF_FIELDS(PtdTextureReader)
 
-namespace {
-template <class T>
-T* FindPersister(Quorvin::Core::ISceneStarter& sceneStarter) {
-    Quorvin::Core::QuorEngine* engine = sceneStarter.Engine();
-    auto* persisters = engine ? engine->GetSystem<Quorvin::Serialization::GamePersisters>() : nullptr;
-    return persisters ? persisters->GetPersister<T>() : nullptr;
-}
-}  // namespace
 std::shared_ptr<platform::Texture2D> PtdTextureReader::LoadColoured(const platform::Sprite* lineArt) const {
     ColoringPersister* p = m_persister.get();
     if (!p || !m_textureSaver) return nullptr;
@@ -44,7 +35,7 @@ std::shared_ptr<platform::Texture2D> PtdTextureReader::LoadColoured(const platfo
 void PtdTextureReader::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter,
                                      Quorvin::Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    m_persister = FindPersister<ColoringPersister>(sceneStarter);
+    m_persister = Quorvin::Serialization::FindPersister<ColoringPersister>(sceneStarter.Engine());
     m_textureSaver = std::make_unique<ColoringSaveTexture>();
     platform::Image* image = m_image.get();
     ColoringPersister* p = m_persister.get();
