@@ -26,17 +26,7 @@
 #include "platform/TemplateAsset.h"
 #include "platform/TypeRegistry.h"
 
-static std::atomic<long long> g_allocations{0};
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCount.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -87,9 +77,9 @@ int main() {
     direct.reserve(7);
     long long allocations = 0;
     for (int round = 0; round < 7; ++round) {
-        long long before = g_allocations.load();
+        long long before = g_allocs.load();
         viaSystem.push_back(NsPerFrame(frames, [&] { system->UpdateSystem(dt); }));
-        allocations += g_allocations.load() - before;
+        allocations += g_allocs.load() - before;
         direct.push_back(NsPerFrame(frames, [&] {
             interstitials->UpdateAdManager(dt);
             rewards->UpdateAdManager(dt);

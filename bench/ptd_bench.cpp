@@ -28,24 +28,7 @@
 #include "pretend/PtdObject.h"
 
 // ---------------------------------------------------------------- allocation count
-
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC 12 takes this file's own new/delete pair, once inlined, for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-static std::atomic<long long> g_allocs{0};
-
-void* operator new(std::size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCount.h"
 
 namespace {
 

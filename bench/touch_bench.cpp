@@ -39,27 +39,7 @@
 #include "ui/UiTypes.h"
 
 // ---------------------------------------------------------------- allocation count
-// malloc and free behind operator new and delete: the compiler cannot see
-// that they pair up once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-static std::atomic<long long> g_allocs{0};
-
-void* operator new(std::size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocs;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCount.h"
 
 namespace {
 
