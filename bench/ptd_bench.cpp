@@ -29,6 +29,7 @@
 
 // ---------------------------------------------------------------- allocation count
 #include "support/AllocationCount.h"
+#include "support/MedianTime.h"
 
 namespace {
 
@@ -64,21 +65,6 @@ public:
 class BenchPlain : public PtdComponentBase {
     PF_COMPONENT_NOFIELDS(BenchPlain)
 };
-
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double MedianUs(int runs, F&& work) {
-    std::vector<double> t;
-    t.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        auto a = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 }  // namespace
 

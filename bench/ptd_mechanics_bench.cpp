@@ -27,6 +27,7 @@
 #include "pretend/PtdGroundController.h"
 #include "pretend/PtdGroundable.h"
 #include "pretend/PtdObject.h"
+#include "support/MedianTime.h"
 
 namespace {
 
@@ -34,19 +35,6 @@ using namespace Quorvin::Pretend;
 using platform::GameObject;
 using platform::Vector2;
 using Clock = std::chrono::steady_clock;
-
-template <class F>
-double MedianUs(int runs, F&& work) {
-    std::vector<double> t;
-    t.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        auto a = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 // Canvas (1080x1920) / Root / Main, as the pretend scenes lay it out.
 struct BenchScene {

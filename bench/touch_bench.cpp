@@ -40,6 +40,7 @@
 
 // ---------------------------------------------------------------- allocation count
 #include "support/AllocationCount.h"
+#include "support/MedianTime.h"
 
 namespace {
 
@@ -47,19 +48,6 @@ using namespace Quorvin::Pretend;
 using platform::GameObject;
 using platform::Vector2;
 using Clock = std::chrono::steady_clock;
-
-template <class F>
-double MedianUs(int runs, F&& work) {
-    std::vector<double> t;
-    t.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        auto a = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 GameObject* Box(platform::Scene* scene, const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
     GameObject* g = scene->CreateObject(name, parent);
