@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <cerrno>
 #include <cstring>
@@ -10,8 +11,6 @@
 #include <utility>
 
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace platform {
 

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-LinkOpener* g_current = nullptr;
+LinkOpener* g_opener = nullptr;
 LinkGate* g_gate = nullptr;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -62,9 +62,9 @@ void LinkGate::SetCurrent(LinkGate* gate) { g_gate = gate; }
 
 LinkOpener* LinkOpener::Current() {
     ProcessScope::Require("LinkOpener::Current");
-    return g_current;
+    return g_opener;
 }
-void LinkOpener::SetCurrent(LinkOpener* opener) { g_current = opener; }
+void LinkOpener::SetCurrent(LinkOpener* opener) { g_opener = opener; }
 
 bool OpenURL(std::string_view url) {
     if (!LinkOpener::IsAllowed(url)) {

@@ -21,7 +21,7 @@
 namespace platform {
 
 namespace {
-Runtime* g_current = nullptr;
+Runtime* g_runtime = nullptr;
 std::atomic<bool> g_quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from a signal handler");
 
@@ -49,8 +49,8 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Runtime::Runtime() : m_registry(&TypeRegistry::Global()) {
-    m_previous = g_current;
-    g_current = this;
+    m_previous = g_runtime;
+    g_runtime = this;
     m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     m_active = std::make_unique<Scene>("Untitled", -1);
 }
@@ -59,19 +59,19 @@ Runtime::~Runtime() {
     m_routines.clear();
     m_active.reset();
     m_persistent.reset();
-    g_current = m_previous;
+    g_runtime = m_previous;
 }
 
 Runtime& Runtime::Current() {
     // First use without a runtime: one lives for the rest of the process.
-    if (!g_current) {
+    if (!g_runtime) {
         static Runtime* processRuntime = new Runtime();
-        g_current = processRuntime;
+        g_runtime = processRuntime;
     }
-    return *g_current;
+    return *g_runtime;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() { return g_runtime != nullptr; }
 
 int Screen::width() { return static_cast<int>(Runtime::Current().ScreenSize().x); }
 int Screen::height() { return static_cast<int>(Runtime::Current().ScreenSize().y); }
@@ -441,8 +441,8 @@ void Runtime::RunUpdates(float dt) {
 }
 
 void Runtime::Step(float dt) {
-    Runtime* outer = g_current;
-    g_current = this;
+    Runtime* outer = g_runtime;
+    g_runtime = this;
     m_deltaTime = dt;
     m_time += dt;
     ++m_frameCount;
@@ -462,7 +462,7 @@ void Runtime::Step(float dt) {
         LoadSceneNow(name);
         StopRoutines(nullptr);
     }
-    g_current = outer;
+    g_runtime = outer;
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -499,11 +499,11 @@ void Runtime::InstallQuitSignals() {
 void Runtime::EndRun() {
     if (m_ended) return;
     m_ended = true;
-    Runtime* outer = g_current;
-    g_current = this;
+    Runtime* outer = g_runtime;
+    g_runtime = this;
     SetPaused(true);
     aboutToEnd.Invoke();
-    g_current = outer;
+    g_runtime = outer;
 }
 
 // ------------------------------------------------------------ screen

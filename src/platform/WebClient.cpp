@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-WebClient* g_current = nullptr;
+WebClient* g_client = nullptr;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -30,9 +30,9 @@ void WebRequest::Finish(WebResponse response) {
 
 WebClient* WebClient::Current() {
     ProcessScope::Require("WebClient::Current");
-    return g_current;
+    return g_client;
 }
-void WebClient::SetCurrent(WebClient* client) { g_current = client; }
+void WebClient::SetCurrent(WebClient* client) { g_client = client; }
 
 bool WebClient::IsAllowedUrl(std::string_view url) {
     if (url.size() > 8192) return false;
