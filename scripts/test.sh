@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, checks the sources' format, builds with warnings as errors under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the build also checks every
-# include against the layers), and runs every test.
+# include against the layers), and runs every test; then builds the web
+# version and runs its end-to-end test in headless Chromium.
+#   scripts/test.sh            everything (what CI runs)
+#   scripts/test.sh --native   the desktop build and its tests only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -14,4 +17,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 8 )) && jobs=8
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$dir" && ctest --output-on-failure -j "$jobs"
+(cd "$dir" && ctest --output-on-failure -j "$jobs")
+if [[ ${1:-} != --native ]]; then
+  "$root/scripts/web.sh" --test
+fi

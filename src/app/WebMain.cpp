@@ -19,6 +19,7 @@
 #include "platform/Runtime.h"
 #include "platform/TypeRegistry.h"
 #include "platform/UiRenderer.h"
+#include "platform/web/FetchWebClient.h"
 #include "platform/web/WebBackend.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct WebApp {
     platform::ProcessScope process;
     platform::Runtime runtime;
     std::unique_ptr<platform::WebBackend> backend = platform::MakeWebBackend();
+    platform::FetchWebClient web;
     std::unique_ptr<platform::EventSystem> events;
     std::unique_ptr<platform::UiRenderer> renderer;
 };
@@ -83,7 +85,7 @@ int main() {
     bo.assetsRoot = kAssets;
     if (!app.backend->Start(bo)) return 1;
     app.backend->Attach(&app.runtime);
-    app.process.Services(*app.backend);
+    app.process.Services(*app.backend).Web(&app.web);
     app.events = std::make_unique<EventSystem>(app.runtime);
     app.renderer = std::make_unique<UiRenderer>(app.runtime, app.backend->Renderer());
     app.runtime.SetInputStage(app.events.get());

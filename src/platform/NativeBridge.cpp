@@ -80,16 +80,22 @@ bool ScreenshotFolderBridge::CallStatic(std::string_view method, std::span<const
     return false;
 }
 
-bool ScreenshotFolderBridge::SaveScreenshot(const std::string& base64Png, const std::string& fileName) {
+std::optional<std::vector<std::uint8_t>> ScreenshotBytes(const std::string& base64Png, const std::string& fileName) {
     if (!IsPlainPngName(fileName)) {
         Log::Error("native: refused screenshot name \"" + fileName + "\"");
-        return false;
+        return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> bytes = Base64Decode(base64Png);
     if (!bytes || !IsPng(*bytes)) {
         Log::Error("native: screenshot " + fileName + " is not a PNG");
-        return false;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+bool ScreenshotFolderBridge::SaveScreenshot(const std::string& base64Png, const std::string& fileName) {
+    std::optional<std::vector<std::uint8_t>> bytes = ScreenshotBytes(base64Png, fileName);
+    if (!bytes) return false;
     const std::string folder = m_folder ? m_folder() : std::string();
     if (folder.empty() || !Files::CreateDirectory(folder)) {
         Log::Error("native: cannot make the screenshot folder " + folder);

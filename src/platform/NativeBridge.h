@@ -1,13 +1,17 @@
 // The native side of the app: calls the framework hands to the operating
 // system by name, as a phone app hands them to its own native plug-in. The
 // one call the app makes is "SaveScreenshot" (a PNG as Base64 text and a file
-// name); on the desktop and in headless runs it is kept as a file in a folder.
+// name); on the desktop and in headless runs it is kept as a file in a folder,
+// in a browser it is handed to the browser as a download.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +25,10 @@ public:
     static NativeBridge* Current();
     static void SetCurrent(NativeBridge* bridge);
 };
+
+// The picture of a "SaveScreenshot" call: its bytes when the file name is a
+// plain base name ending in ".png" and the bytes are a PNG; else nothing (logged).
+std::optional<std::vector<std::uint8_t>> ScreenshotBytes(const std::string& base64Png, const std::string& fileName);
 
 // Keeps screenshots as PNG files in one folder, made when first needed.
 // "SaveScreenshot"(base64Png, fileName): the file name must be a plain base

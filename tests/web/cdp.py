@@ -1,6 +1,7 @@
 """A small DevTools-protocol client for headless Chromium over
 --remote-debugging-pipe (file descriptors 3 and 4, NUL-separated JSON):
-enough to open a page, evaluate script, send touches and take screenshots."""
+enough to open a page, evaluate script, send touches and wheel turns and take
+screenshots."""
 import base64
 import json
 import os
@@ -121,6 +122,9 @@ class Browser:
     def touch(self, kind, points):
         self.send("Input.dispatchTouchEvent",
                   {"type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+    def wheel(self, x, y, delta_y):
+        self.send("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0, "deltaY": delta_y})
 
     def tap(self, x, y):
         self.touch("touchStart", [(x, y)])

@@ -9,14 +9,22 @@ accepts it); a tap on Play, on "Animals", on the fish and on a region fills
 it red; a two-finger pinch zooms the picture; Home shows the red in the
 fish's thumbnail; after a reload (the data folder comes back from IndexedDB)
 the prompt stays away and the thumbnail is still red. The menu music plays
-after the first touch. Colouring left by leaving the page (no Home) is kept;
-a rotation to landscape resizes the canvas. Prints the time to the
-first frame and exits 1 on the first failed check.
+after the first touch; the mouse wheel zooms too; the camera of the play
+scene hands its photo to the browser as a PNG download. Colouring left by
+leaving the page (no Home) is kept; a rotation to landscape resizes the
+canvas. With the cross-promotion catalogue pointed at the test server, the
+banner is fetched and shown, a tap on it asks the grown-ups' question and
+opens nothing, and with the question switched off it opens a new tab.
+Prints the time to the first frame and exits 1 when a check failed.
 """
 import functools
 import http.server
+import json
 import os
+import shutil
+import struct
 import sys
+import tempfile
 import threading
 import time
 
@@ -27,6 +35,9 @@ W, H = 540, 960
 PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (150, 175), (135, 330), (270, 370), (330, 300), (60, 50)
 FISH_THUMB = (42, 237, 228, 423)  # the picture inside its frame in the level select
 ACCEPT = (270, 650)
+TO_STICKER, CAMERA = (145, 50), (490, 50)  # on the colouring screen; the same button goes back
+BANNER_SLOTS = (91, 213, 327, 449)  # the cross-promotion icons along the top of the menu, at y 44
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def is_red(p):
@@ -60,8 +71,14 @@ def check(ok, what):
     return ok
 
 
-def serve(folder):
+def serve(folder, extra):
+    """The build at /, and the files of `extra` at /test/."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
+        def translate_path(self, path):
+            if path.startswith("/test/"):
+                return os.path.join(extra, os.path.basename(path.split("?", 1)[0]))
+            return super().translate_path(path)
+
         def log_message(self, *args):
             pass
 
@@ -75,12 +92,50 @@ def wait_frames(b, seconds):
     b.pump(seconds)
 
 
+def differs(a, b, tolerance=60):
+    return sum(abs(int(x) - int(y)) for x, y in zip(a[:3], b[:3])) > tolerance
+
+
+# Runs before the page's scripts: once the files are in place and before the
+# app starts, the shipped templates are changed as the test asks, and
+# window.open only records what it was asked to open.
+OVERRIDES = """(function () {
+  var edits = %s;
+  window.pfOpened = [];
+  window.open = function (url) { window.pfOpened.push(String(url)); return null; };
+  var module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: function () { return module; },
+    set: function (m) {
+      module = m;
+      m.onRuntimeInitialized = function () {
+        edits.forEach(function (e) {
+          var text = FS.readFile(e[0], { encoding: 'utf8' });
+          if (text.indexOf(e[1]) < 0) throw new Error('no ' + e[1] + ' in ' + e[0]);
+          FS.writeFile(e[0], text.replace(e[1], e[2]));
+        });
+      };
+    } });
+})();"""
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
 def main():
     folder = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web/out")
-    server = serve(folder)
+    extra = tempfile.mkdtemp(prefix="pf-web-test-")
+    downloads = os.path.join(extra, "downloads")
+    os.makedirs(downloads)
+    server = serve(folder, extra)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     b = cdp.Browser(width=W, height=H)
     try:
+        b.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads}, session=False)
         t0 = time.time()
         b.open(url, W, H)
         first = b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
@@ -95,7 +150,8 @@ def main():
         check(Shot(b).brightness(20, 20) < clear * 2 // 3, "the menu shows, dimmed under the privacy prompt")
         b.tap(*ACCEPT)
         wait_frames(b, 0.8)
-        check(Shot(b).brightness(20, 20) == clear, "a tap accepts the prompt")
+        menu = Shot(b)
+        check(menu.brightness(20, 20) == clear, "a tap accepts the prompt")
         playing = b.wait_for("Module.pfAudio.ctx && Module.pfAudio.ctx.state === 'running' && "
                              "Object.values(Module.pfAudio.voices).some(function (v) { return v.node; })", 5)
         check(bool(playing), "after the first touch the menu music plays through Web Audio")
@@ -126,6 +182,29 @@ def main():
         wait_frames(b, 0.5)
         red_zoomed = Shot(b).count((0, 100, W, 860), is_red)
         check(red_zoomed > red_before * 1.2, f"a pinch zooms in (red pixels {red_before} -> {red_zoomed})")
+        b.wheel(270, 480, 500)
+        wait_frames(b, 0.5)
+        red_wheeled = Shot(b).count((0, 100, W, 860), is_red)
+        check(red_wheeled < red_zoomed * 0.9, f"the wheel zooms out again (red pixels {red_zoomed} -> {red_wheeled})")
+
+        # The play scene's camera: the photo arrives as a download.
+        b.tap(*TO_STICKER)
+        wait_frames(b, 1.0)
+        b.tap(*CAMERA)
+        got = b.wait_for("Module.pfDownloads > 0", 10)
+        photos = []
+        for _ in range(50):
+            photos = [f for f in os.listdir(downloads) if f.endswith(".png")]
+            if photos:
+                break
+            b.pump(0.1)
+        check(bool(got) and len(photos) == 1, f"the camera hands a photo to the browser as a download ({photos})")
+        if photos:
+            size = png_size(os.path.join(downloads, photos[0]))
+            check(photos[0].startswith("coloring_") and size is not None and size[0] > 100 and size[1] > 100,
+                  f"the download is a PNG photo named coloring_... ({photos[0]}, {size})")
+        b.tap(*TO_STICKER)
+        wait_frames(b, 1.0)
 
         b.tap(*HOME)
         wait_frames(b, 1.5)
@@ -188,14 +267,61 @@ def main():
         turned = Shot(b)
         check((turned.w, turned.h) == (H, W), f"after a rotation the canvas is {turned.w}x{turned.h}")
         check(len({bytes(turned.pixel(x, W // 2)) for x in range(0, H, 24)}) > 3, "the rotated screen is drawn")
+        b.send("Emulation.setDeviceMetricsOverride", {"width": W, "height": H, "deviceScaleFactor": 1, "mobile": True})
+
+        links(b, url, extra, menu)
     finally:
         if failures or os.environ.get("PF_WEB_LOG"):
             print("page log:\n  " + "\n  ".join(b.console[-60:]))
         b.close()
         server.shutdown()
+        shutil.rmtree(extra, ignore_errors=True)
     if failures:
         sys.exit(1)
     print("web e2e: all checks passed")
+
+
+def links(b, url, extra, menu):
+    """The banner through the page's fetch, and links behind the question."""
+    origin = url.rsplit("/", 1)[0]
+    banners = []
+    for name in ("balloon", "rainbow", "star", "sun"):
+        shutil.copy(os.path.join(ROOT, "assets/resources/Stickers", name + ".png"), extra)
+        banners.append({"img": f"{origin}/test/{name}.png", "url": f"https://example.org/{name}"})
+    with open(os.path.join(extra, "catalogue.json"), "w") as f:
+        json.dump({"banners": banners, "popups": []}, f)
+    promo = ["/assets/templates/Systems/CrossPromoManager.json", '"m_jsonUrlAndroid": ""',
+             f'"m_jsonUrlAndroid": "{origin}/test/catalogue.json"']
+    no_gate = ["/assets/templates/Systems/GrownUpsGate.json", '"m_isOn": true', '"m_isOn": false']
+
+    def start(edits):
+        script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": OVERRIDES % json.dumps(edits)})
+        b.send("Page.navigate", {"url": url})
+        b.pump(0.5)
+        b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        wait_frames(b, 2.5)
+        return script["identifier"]
+
+    b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+    script = start([promo])
+    b.tap(*ACCEPT)
+    wait_frames(b, 1.5)
+    banner = Shot(b)
+    shown = sum(1 for x in BANNER_SLOTS if differs(menu.pixel(x, 44), banner.pixel(x, 44)))
+    check(any("cross promo : refresh stored json" in line for line in b.console) and shown == 4,
+          f"the banner's catalogue and icons come through the page's fetch ({shown} of 4 icons shown)")
+    b.tap(BANNER_SLOTS[0], 44)
+    wait_frames(b, 0.5)
+    asked = Shot(b)
+    check(differs(banner.pixel(270, 300), asked.pixel(270, 300)) and b.eval("window.pfOpened.length") == 0,
+          "a tap on an icon asks the grown-ups' question and opens nothing yet")
+    b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+    start([promo, no_gate])
+    b.tap(BANNER_SLOTS[0], 44)
+    wait_frames(b, 0.5)
+    opened = b.eval("window.pfOpened")
+    check(opened == ["https://example.org/balloon"], f"with the question switched off the icon opens a tab ({opened})")
 
 
 if __name__ == "__main__":

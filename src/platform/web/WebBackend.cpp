@@ -32,6 +32,17 @@ EM_JS(void, pf_web_flush, (), {
 EM_JS(void, pf_web_open_tab, (const char* url), {
     window.open(UTF8ToString(url), '_blank', 'noopener');
 });
+EM_JS(void, pf_web_download, (const unsigned char* bytes, int size, const char* name), {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    Module.pfDownloads = (Module.pfDownloads || 0) + 1;
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+});
 // clang-format on
 
 namespace platform {
@@ -101,6 +112,22 @@ bool WebLinkOpener::Open(const std::string& url) {
     }
     Log::Info("open link: " + url);
     pf_web_open_tab(url.c_str());
+    return true;
+}
+
+bool WebDownloadBridge::CallStatic(std::string_view method, std::span<const std::string> args) {
+    if (method != "SaveScreenshot") {
+        Log::Error("native: unknown call " + std::string(method));
+        return false;
+    }
+    if (args.size() != 2) {
+        Log::Error("native: SaveScreenshot takes a picture and a file name");
+        return false;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ScreenshotBytes(args[0], args[1]);
+    if (!bytes) return false;
+    pf_web_download(bytes->data(), static_cast<int>(bytes->size()), args[1].c_str());
+    Log::Info("native: screenshot offered as the download " + args[1]);
     return true;
 }
 

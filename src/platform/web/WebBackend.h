@@ -1,7 +1,7 @@
 // The backend for browsers (the Emscripten build): the software renderer
 // drawn into the page's canvas, FreeType text, Web Audio sound, input from the page's touch,
 // mouse and wheel events through the InputTranslator, links opened in a new
-// tab, and the page's life: hidden pages pause, a page being left ends the run.
+// tab, captures handed over as downloads, and the page's life: hidden pages pause, a page being left ends the run.
 // The browser owns the frame loop, so the app steps one frame per animation
 // frame (see src/app/WebMain.cpp); nothing here blocks.
 #pragma once
@@ -23,6 +23,15 @@ class WebAudioDevice;
 class WebLinkOpener : public LinkOpener {
 public:
     bool Open(const std::string& url) override;
+};
+
+// "SaveScreenshot" hands the picture to the browser as a download under its
+// file name (on a phone or tablet it lands among the downloads, where the
+// photo app finds it). Nothing is kept in the data folder: captures would
+// fill the site's storage, which holds the child's pictures.
+class WebDownloadBridge : public NativeBridge {
+public:
+    bool CallStatic(std::string_view method, std::span<const std::string> args) override;
 };
 
 class WebBackend : public Backend {
@@ -66,7 +75,7 @@ private:
     std::unique_ptr<FreeTypeFontEngine> m_fonts;
     std::unique_ptr<WebAudioDevice> m_audio;
     WebLinkOpener m_links;
-    ScreenshotFolderBridge m_native{HeadlessCaptureFolder};
+    WebDownloadBridge m_native;
     InputTranslator m_input;
     std::vector<unsigned char> m_frame;  // the last drawn frame, top row first, for the canvas
     double m_lastTime = 0;
