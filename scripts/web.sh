@@ -70,6 +70,6 @@ case $mode in
     port=${PORT:-8000}
     host=${HOST:-127.0.0.1}
     echo "web: open http://$host:$port/ (Ctrl-C stops)"
-    cd $out/out && exec python3 -m http.server "$port" --bind "$host"
+    exec python3 scripts/web/serve.py --host "$host" --port "$port" $out/out
     ;;
 esac

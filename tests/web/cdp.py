@@ -88,6 +88,7 @@ class Browser:
                                  session=False)["sessionId"]
         self.send("Runtime.enable")
         self.send("Page.enable")
+        self.send("Network.enable")
         self.send("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
         self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})

@@ -17,8 +17,6 @@ banner is fetched and shown, a tap on it asks the grown-ups' question and
 opens nothing, and with the question switched off it opens a new tab.
 Prints the time to the first frame and exits 1 when a check failed.
 """
-import functools
-import http.server
 import json
 import os
 import shutil
@@ -28,8 +26,11 @@ import tempfile
 import threading
 import time
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "web"))
 import cdp  # noqa: E402
+import serve as serve_py  # noqa: E402
 
 W, H = 540, 960
 PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (150, 175), (135, 330), (270, 370), (330, 300), (60, 50)
@@ -37,7 +38,6 @@ FISH_THUMB = (42, 237, 228, 423)  # the picture inside its frame in the level se
 ACCEPT = (270, 650)
 TO_STICKER, CAMERA = (145, 50), (490, 50)  # on the colouring screen; the same button goes back
 BANNER_SLOTS = (91, 213, 327, 449)  # the cross-promotion icons along the top of the menu, at y 44
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def is_red(p):
@@ -72,8 +72,8 @@ def check(ok, what):
 
 
 def serve(folder, extra):
-    """The build at /, and the files of `extra` at /test/."""
-    class Quiet(http.server.SimpleHTTPRequestHandler):
+    """The build at / as scripts/web/serve.py serves it, and the files of `extra` at /test/."""
+    class Quiet(serve_py.Handler):
         def translate_path(self, path):
             if path.startswith("/test/"):
                 return os.path.join(extra, os.path.basename(path.split("?", 1)[0]))
@@ -82,8 +82,7 @@ def serve(folder, extra):
         def log_message(self, *args):
             pass
 
-    handler = functools.partial(Quiet, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = serve_py.server(folder, "127.0.0.1", 0, Quiet)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -142,6 +141,12 @@ def main():
         if not check(bool(first), "the page draws a first frame"):
             return
         print(f"time to first frame: {first:.0f} ms after navigation ({time.time() - t0:.1f} s with the browser start)")
+        wire = sum(e["params"].get("encodedDataLength", 0) for e in b.events if e.get("method") == "Network.loadingFinished")
+        packed = [e["params"]["response"]["url"].rsplit("/", 1)[-1] for e in b.events
+                  if e.get("method") == "Network.responseReceived"
+                  and e["params"]["response"].get("headers", {}).get("Content-Encoding") == "gzip"]
+        check(wire < 8_000_000 and {"index.wasm", "index.data", "index.js"} <= set(packed),
+              f"the page arrives compressed: {wire / 1e6:.2f} MB over the wire (gzip: {', '.join(sorted(packed))})")
         check(b.eval("Module.canvas.width") == W and b.eval("Module.canvas.height") == H,
               "the canvas fills the 540x960 window")
         wait_frames(b, 0.3)
