@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <span>
 #include <string>
 
 using namespace platform;
@@ -186,4 +188,136 @@ TEST(SoftwareRenderer, DegenerateAndHugeQuadsAreSafe) {
     r.Draw(l);
     ExpectMask(
         r, [](int, int y) { return y < 2; }, kRed, kBlack);
+}
+
+// A renderer that repaints only the damage must give, after every change, the
+// pixels of a fresh renderer drawing the same list whole.
+TEST(SoftwareRenderer, RepaintingTheDamageGivesTheFullRepaintsPixels) {
+    constexpr int kW = 61, kH = 47;
+    Texture2D art(13, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            art.SetPixel32(x, y,
+                           {static_cast<std::uint8_t>(x * 19), static_cast<std::uint8_t>(y * 27),
+                            static_cast<std::uint8_t>(200 - x * 7), static_cast<std::uint8_t>(x == 4 ? 90 : 255)});
+    art.Apply();
+    Texture2D glyphs(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) glyphs.SetPixel32(x, y, {40, 40, 90, static_cast<std::uint8_t>((x + y) % 3 * 120)});
+    glyphs.Apply();
+
+    DrawList l = Black();
+    DrawQuad background = Box(-3.3f, -2.1f, 64.7f, 49.2f, Color::white());  // scaled up past every edge
+    background.texture = &art;
+    l.quads.push_back(background);
+    DrawQuad card = Box(8.2f, 6.6f, 40.5f, 30.1f, Color(1, 0.9f, 0.8f, 0.75f));
+    card.texture = &art;
+    card.uv = {0.2f, 0.1f, 0.5f, 0.7f};
+    l.quads.push_back(card);
+    DrawQuad text = Box(12, 10, 20, 18, Color::white());  // texel on pixel
+    text.texture = &glyphs;
+    l.quads.push_back(text);
+    DrawQuad turned;  // a rotated flat diamond, clipped
+    turned.corners[0] = {30, 5};
+    turned.corners[1] = {20, 15};
+    turned.corners[2] = {30, 25};
+    turned.corners[3] = {40, 15};
+    turned.color = Color(0.2f, 0.8f, 0.3f, 0.6f);
+    turned.clipped = true;
+    turned.clip = Rect(22, 8, 30, 30);
+    l.quads.push_back(turned);
+
+    SoftwareRenderer r(kW, kH);
+    auto expectAsFresh = [&](const char* step) {
+        SoftwareRenderer fresh(r.width(), r.height());
+        fresh.Draw(l);
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                ASSERT_EQ(r.Pixel(x, y), fresh.Pixel(x, y)) << step << ": pixel " << x << "," << y;
+    };
+    auto area = [](std::span<const SoftwareRenderer::PixelBox> boxes) {
+        int sum = 0;
+        for (const auto& b : boxes) sum += (b.x1 - b.x0) * (b.y1 - b.y0);
+        return sum;
+    };
+    r.Draw(l);
+    expectAsFresh("first draw");
+    EXPECT_EQ(area(r.LastDamage()), kW * kH) << "the first draw paints everything";
+
+    r.Draw(l);
+    EXPECT_TRUE(r.LastDamage().empty()) << "the same list repaints nothing";
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool local;  // repaints less than the screen
+    };
+    const Step steps[] = {
+        {"the text moves by a fraction",
+         [&] {
+             for (auto& c : l.quads[2].corners) c.x += 2.25f;
+         },
+         true},
+        {"the card is recoloured", [&] { l.quads[1].color = Color(0.5f, 1, 1, 0.9f); }, true},
+        {"the clip grows", [&] { l.quads[3].clip = Rect(18, 4, 40, 30); }, true},
+        {"texels of the glyphs change",
+         [&] {
+             glyphs.SetPixel32(3, 3, {255, 0, 0, 255});
+             glyphs.Apply();
+         },
+         true},
+        {"the glyphs are sampled by nearest texel", [&] { glyphs.filterMode = FilterMode::Point; }, true},
+        {"a quad is added in the middle",
+         [&] { l.quads.insert(l.quads.begin() + 1, Box(50, 30, 58, 44, Color(1, 0, 0, 0.5f))); }, true},
+        {"a quad is removed", [&] { l.quads.erase(l.quads.begin() + 2); }, true},
+        {"two far corners change at once",
+         [&] {
+             l.quads.push_back(Box(1, 1, 5, 4, Color(0, 0, 1, 1)));
+             l.quads.insert(l.quads.begin() + 1, Box(55, 40, 60, 46, Color(0, 1, 0, 0.5f)));
+         },
+         true},
+        {"the background's texels change",
+         [&] {
+             art.SetPixel32(6, 4, {0, 255, 255, 255});
+             art.Apply();
+         },
+         false},
+        {"the clear colour changes", [&] { l.clearColor = Color(0.1f, 0.2f, 0.3f, 1); }, false},
+        {"the screen is resized", [&] { r.Resize(40, 52); }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        r.Draw(l);
+        expectAsFresh(s.name);
+        if (s.local) {
+            EXPECT_GT(area(r.LastDamage()), 0) << s.name;
+            EXPECT_LT(area(r.LastDamage()), r.width() * r.height() / 2) << s.name;
+        }
+    }
+}
+
+// Far along a wide run the texel position a full repaint reaches by stepping
+// differs from one rounded afresh, so a repaint that starts there must step too.
+TEST(SoftwareRenderer, RepaintFarAlongAWideRunSamplesAsTheFullRepaint) {
+    Texture2D art(7, 2);
+    for (int x = 0; x < 7; ++x) {
+        art.SetPixel32(x, 0, {static_cast<std::uint8_t>(x * 40), 0, 255, 255});
+        art.SetPixel32(x, 1, {0, static_cast<std::uint8_t>(x * 40), 0, 255});
+    }
+    art.Apply();
+    DrawList l = Black();
+    DrawQuad wide = Box(0.37f, 0, 1999.71f, 2, Color::white());
+    wide.texture = &art;
+    l.quads.push_back(wide);
+    SoftwareRenderer r(2000, 2);
+    r.Draw(l);
+    for (int x = 0; x < 1990; x += 7) {
+        l.quads.resize(1);
+        l.quads.push_back(Box(static_cast<float>(x), 0, static_cast<float>(x) + 0.6f, 1, Color(1, 0, 0, 0.5f)));
+        r.Draw(l);
+    }
+    SoftwareRenderer fresh(2000, 2);
+    fresh.Draw(l);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2000; ++x) ASSERT_EQ(r.Pixel(x, y), fresh.Pixel(x, y)) << "pixel " << x << "," << y;
 }

@@ -129,6 +129,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     m_width = std::clamp(width, 1, Texture2D::kMaxDimension);
     m_height = std::clamp(height, 1, Texture2D::kMaxDimension);
     m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0xFFFFFFFFu);
+    m_drawn = false;  // the next draw repaints everything
 }
 
 Vector2 SoftwareRenderer::OutputSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
@@ -175,6 +176,7 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
             }
         }
         m_stats.uploadedRows += yMax - yMin + 1;
+        ++c.version;
     }
     c.lastDraw = m_stats.draws;
     return c;
@@ -182,14 +184,139 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
 
 void SoftwareRenderer::Draw(const DrawList& list) {
     ++m_stats.draws;
-    Color32 clear = list.clearColor.ToColor32();
-    std::fill(m_pixels.begin(), m_pixels.end(), Pack(clear.r, clear.g, clear.b, clear.a));
-    for (const auto& q : list.quads) Rasterise(q);
+    const Color32 clear = list.clearColor.ToColor32();
+    const std::size_t n = list.quads.size();
+    m_keys.resize(n);
+    m_textures.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawQuad& q = list.quads[i];
+        QuadKey& k = m_keys[i];
+        k.quad = q;
+        m_textures[i] = q.texture ? &Upload(*q.texture) : nullptr;
+        k.texture = q.texture ? q.texture->Id() : 0;
+        k.version = q.texture ? m_textures[i]->version : 0;
+        k.point = q.texture && q.texture->filterMode == FilterMode::Point;
+    }
+    FindDamage(m_keys, clear);
+    const std::uint32_t fill = Pack(clear.r, clear.g, clear.b, clear.a);
+    for (const PixelBox& box : LastDamage()) {
+        for (int y = box.y0; y < box.y1; ++y) {
+            std::uint32_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width];
+            std::fill(row + box.x0, row + box.x1, fill);
+        }
+        for (std::size_t i = 0; i < n; ++i) Rasterise(list.quads[i], m_textures[i], box);
+        m_stats.repaintedPixels += static_cast<long long>(box.x1 - box.x0) * static_cast<long long>(box.y1 - box.y0);
+    }
+    std::swap(m_last, m_keys);
+    m_lastClear = clear;
+    m_drawn = true;
     std::erase_if(m_cache, [&](const auto& entry) { return m_stats.draws - entry.second.lastDraw > kEvictAfterDraws; });
     m_stats.cachedTextures = static_cast<int>(m_cache.size());
 }
 
-void SoftwareRenderer::Rasterise(const DrawQuad& q) {
+bool SoftwareRenderer::Same(const QuadKey& a, const QuadKey& b) {
+    const DrawQuad &p = a.quad, &q = b.quad;
+    if (a.texture != b.texture || a.version != b.version || a.point != b.point) return false;
+    if (!(p.uv == q.uv) || p.color.r != q.color.r || p.color.g != q.color.g || p.color.b != q.color.b ||
+        p.color.a != q.color.a || p.clipped != q.clipped || (p.clipped && !(p.clip == q.clip)))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (p.corners[i].x != q.corners[i].x || p.corners[i].y != q.corners[i].y) return false;
+    return true;
+}
+
+SoftwareRenderer::PixelBox SoftwareRenderer::Bounds(const DrawQuad& q) const {
+    // The parallelogram spanned by the bottom-left, top-left and bottom-right corners.
+    const double ox = q.corners[0].x, oy = q.corners[0].y;
+    const double ux = q.corners[3].x - ox, uy = q.corners[3].y - oy;
+    const double vx = q.corners[1].x - ox, vy = q.corners[1].y - oy;
+    double minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}), maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
+    double minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}), maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return {};
+    PixelBox b;
+    b.x0 = std::max(0, static_cast<int>(std::floor(std::max(minX, -1.0))));
+    b.x1 = std::min(m_width, static_cast<int>(std::ceil(std::min(maxX, 1e7))));
+    b.y0 = std::max(0, static_cast<int>(std::floor(std::max(minY, -1.0))));
+    b.y1 = std::min(m_height, static_cast<int>(std::ceil(std::min(maxY, 1e7))));
+    if (q.clipped) {
+        int cx0, cx1, cy0, cy1;
+        CentreRange(q.clip.xMin(), q.clip.xMax(), cx0, cx1);
+        CentreRange(q.clip.yMin(), q.clip.yMax(), cy0, cy1);
+        b.x0 = std::max(b.x0, cx0);
+        b.x1 = std::min(b.x1, cx1);
+        b.y0 = std::max(b.y0, cy0);
+        b.y1 = std::min(b.y1, cy1);
+    }
+    if (b.Empty()) return {};
+    return b;
+}
+
+namespace {
+
+long long Area(const SoftwareRenderer::PixelBox& b) {
+    return static_cast<long long>(b.x1 - b.x0) * static_cast<long long>(b.y1 - b.y0);
+}
+
+SoftwareRenderer::PixelBox Union(const SoftwareRenderer::PixelBox& a, const SoftwareRenderer::PixelBox& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool Overlap(const SoftwareRenderer::PixelBox& a, const SoftwareRenderer::PixelBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+}  // namespace
+
+void SoftwareRenderer::FindDamage(const std::vector<QuadKey>& keys, Color32 clear) {
+    m_damageCount = 0;
+    if (!m_drawn || !(clear == m_lastClear)) {
+        m_damage[m_damageCount++] = {0, 0, m_width, m_height};
+        return;
+    }
+    // The lists agree on a first and a last stretch; what lies between differs.
+    std::size_t lo = 0, endNew = keys.size(), endOld = m_last.size();
+    while (lo < endNew && lo < endOld && Same(keys[lo], m_last[lo])) ++lo;
+    while (endNew > lo && endOld > lo && Same(keys[endNew - 1], m_last[endOld - 1])) {
+        --endNew;
+        --endOld;
+    }
+    for (std::size_t i = lo; i < endNew; ++i) AddDamage(Bounds(keys[i].quad));
+    for (std::size_t i = lo; i < endOld; ++i) AddDamage(Bounds(m_last[i].quad));
+}
+
+// Boxes never overlap (a pixel is repainted once): a box that overlaps another
+// is merged with it, as is one that costs little more merged than apart; past
+// the limit the two cheapest to merge are merged.
+void SoftwareRenderer::AddDamage(PixelBox box) {
+    if (box.Empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < m_damageCount; ++i) {
+            const PixelBox u = Union(box, m_damage[i]);
+            if (Overlap(box, m_damage[i]) || Area(u) <= (Area(box) + Area(m_damage[i])) * 5 / 4) {
+                box = u;
+                m_damage[i] = m_damage[--m_damageCount];
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (m_damageCount == kMaxDamageBoxes) {
+        std::size_t best = 0;
+        long long cost = -1;
+        for (std::size_t i = 0; i < m_damageCount; ++i) {
+            long long c = Area(Union(box, m_damage[i])) - Area(m_damage[i]);
+            if (cost < 0 || c < cost) cost = c, best = i;
+        }
+        box = Union(box, m_damage[best]);
+        m_damage[best] = m_damage[--m_damageCount];
+        AddDamage(box);  // the larger box may now overlap others
+        return;
+    }
+    m_damage[m_damageCount++] = box;
+}
+
+void SoftwareRenderer::Rasterise(const DrawQuad& q, const CachedTexture* tex, const PixelBox& damage) {
     const double ox = q.corners[0].x, oy = q.corners[0].y;
     const double ux = q.corners[3].x - ox, uy = q.corners[3].y - oy;  // bottom edge: s from 0 to 1
     const double vx = q.corners[1].x - ox, vy = q.corners[1].y - oy;  // left edge: t from 0 to 1
@@ -198,26 +325,14 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
     const Color32 tint = q.color.ToColor32();
     if (tint.a == 0) return;
 
-    // Pixel bounds: the parallelogram's box, the screen and the clip rectangle.
-    double minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}), maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
-    double minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}), maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
-    int x0 = std::max(0, static_cast<int>(std::floor(std::max(minX, -1.0))));
-    int x1 = std::min(m_width, static_cast<int>(std::ceil(std::min(maxX, 1e7))));
-    int y0 = std::max(0, static_cast<int>(std::floor(std::max(minY, -1.0))));
-    int y1 = std::min(m_height, static_cast<int>(std::ceil(std::min(maxY, 1e7))));
-    if (q.clipped) {
-        int cx0, cx1, cy0, cy1;
-        CentreRange(q.clip.xMin(), q.clip.xMax(), cx0, cx1);
-        CentreRange(q.clip.yMin(), q.clip.yMax(), cy0, cy1);
-        x0 = std::max(x0, cx0);
-        x1 = std::min(x1, cx1);
-        y0 = std::max(y0, cy0);
-        y1 = std::min(y1, cy1);
-    }
-    if (x0 >= x1 || y0 >= y1) return;
+    // Runs are found within the quad's own pixel bounds (the screen and its clip
+    // rectangle), then cut to the damage: a pixel gets the texel coordinates a
+    // full repaint gives it.
+    const PixelBox bounds = Bounds(q);
+    const int x0 = bounds.x0, x1 = bounds.x1;
+    const int y0 = std::max(bounds.y0, damage.y0), y1 = std::min(bounds.y1, damage.y1);
+    if (x0 >= x1 || y0 >= y1 || std::max(x0, damage.x0) >= std::min(x1, damage.x1)) return;
 
-    const CachedTexture* tex = q.texture ? &Upload(*q.texture) : nullptr;
     const bool point = q.texture && q.texture->filterMode == FilterMode::Point;
     const int tw = tex ? tex->width : 1, th = tex ? tex->height : 1;
     const Tint tintKind =
@@ -251,20 +366,23 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q) {
         };
         while (lo <= hi && !inside(lo)) ++lo;
         while (hi >= lo && !inside(hi)) --hi;
-        if (lo > hi) continue;
+        const int from = std::max(lo, damage.x0), to = std::min(hi, damage.x1 - 1);
+        if (from > to) continue;
 
-        std::uint32_t* d = &m_pixels[static_cast<std::size_t>(y) * m_width] + lo;
-        const int count = hi - lo + 1;
+        std::uint32_t* d = &m_pixels[static_cast<std::size_t>(y) * m_width] + from;
+        const int count = to - from + 1;
         if (!tex) {
             Span<Sample::Flat, Tint::Plain>(d, count, 0, 0, 0, 0, source);
             continue;
         }
         const double sLo = s0 + (lo + 0.5) * dsdx, tLo = t0 + (lo + 0.5) * dtdx;
-        const long long fu = std::llround((texU0 + sLo * texU) * kFix);
-        const long long fv = std::llround((texV0 + tLo * texV) * kFix);
+        long long fu = std::llround((texU0 + sLo * texU) * kFix);
+        long long fv = std::llround((texV0 + tLo * texV) * kFix);
         // Texels landing exactly on pixels (a line of text at its own size): bilinear weights
         // would all be zero, so sampling the nearest texel gives the same bytes, faster.
         const bool aligned = stepU == 65536 && stepV == 0 && (fu & 0xFFFF) == 0 && (fv & 0xFFFF) == 0;
+        fu += stepU * (from - lo);  // the run's first repainted pixel
+        fv += stepV * (from - lo);
         if (point || aligned) {
             SpanTinted<Sample::Point>(tintKind, d, count, fu, fv, stepU, stepV, source);
             continue;

@@ -6,9 +6,16 @@
 // the tint, and blended source-over. Like a GPU it keeps its own copy of each
 // texture (by Id) and refreshes only the rows TakeUploadRows reports, so a
 // change that was never applied does not show here either.
+//
+// Drawing costs per pixel, so a draw repaints only the damage: the boxes of
+// the quads that differ from the last draw's (moved, recoloured, re-clipped,
+// new texels, added or removed), old and new, gathered into a few boxes. The
+// pixels come out exactly as a full repaint would give them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -32,10 +39,22 @@ public:
 
     struct Stats {
         long long draws = 0;
-        long long uploadedRows = 0;  // rows copied into the texture cache, all frames
+        long long uploadedRows = 0;     // rows copied into the texture cache, all frames
+        long long repaintedPixels = 0;  // pixels inside the damage, all frames
         int cachedTextures = 0;
     };
     const Stats& stats() const { return m_stats; }
+
+    // Pixel columns [x0, x1) and rows [y0, y1) (row 0 at the bottom).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    // What the last draw repainted: a few boxes that do not overlap (none when it changed nothing).
+    std::span<const PixelBox> LastDamage() const { return {m_damage.data(), m_damageCount}; }
+    static constexpr std::size_t kMaxDamageBoxes = 6;
+    // Row `y` of the buffer (0 at the bottom), packed R, G, B, A bytes.
+    const std::uint32_t* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
 
     // A texture not drawn in this many draws leaves the cache.
     static constexpr long long kEvictAfterDraws = 600;
@@ -45,15 +64,35 @@ private:
         int width = 0, height = 0;
         std::vector<std::uint32_t> rgba;  // packed as in m_pixels, row 0 at the bottom
         long long lastDraw = 0;
+        std::uint64_t version = 0;  // counts the changes of rgba
+    };
+    // What decides a quad's pixels: its geometry, tint and clip, and which texels it samples how.
+    struct QuadKey {
+        DrawQuad quad;  // its texture pointer is never followed (the texture may be gone)
+        std::uint64_t texture = 0, version = 0;
+        bool point = false;
     };
     const CachedTexture& Upload(const Texture2D& texture);
-    void Rasterise(const DrawQuad& q);
+    static bool Same(const QuadKey& a, const QuadKey& b);
+    // The pixels a quad may touch, within the screen.
+    PixelBox Bounds(const DrawQuad& q) const;
+    // Sets m_damage to cover every pixel the new list may paint differently.
+    void FindDamage(const std::vector<QuadKey>& keys, Color32 clear);
+    void AddDamage(PixelBox box);
+    void Rasterise(const DrawQuad& q, const CachedTexture* tex, const PixelBox& damage);
 
     int m_width = 1, m_height = 1;
     // Packed RGBA, red in the low byte: the bytes in memory are R, G, B, A.
     std::vector<std::uint32_t> m_pixels;
     std::unordered_map<std::uint64_t, CachedTexture> m_cache;
     Stats m_stats;
+    // The last draw, for the damage of the next: none after a resize.
+    bool m_drawn = false;
+    Color32 m_lastClear;
+    std::vector<QuadKey> m_last, m_keys;
+    std::vector<const CachedTexture*> m_textures;
+    std::array<PixelBox, kMaxDamageBoxes> m_damage;
+    std::size_t m_damageCount = 0;
 };
 
 }  // namespace platform

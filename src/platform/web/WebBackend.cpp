@@ -18,12 +18,16 @@
 #include "platform/web/WebAudioDevice.h"
 
 // clang-format off
-EM_JS(void, pf_web_present, (const unsigned char* rgba, int w, int h), {
+// Puts the box (dx, dy, dw, dh) of the frame (top row first) on the canvas; all of it after a resize.
+EM_JS(void, pf_web_present, (const unsigned char* rgba, int w, int h, int dx, int dy, int dw, int dh), {
     var canvas = Module['canvas'];
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w; canvas.height = h;
+        dx = 0; dy = 0; dw = w; dh = h;
+    }
     if (!Module.pfContext) Module.pfContext = canvas.getContext('2d');
     var data = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
-    Module.pfContext.putImageData(new ImageData(data, w, h), 0, 0);
+    Module.pfContext.putImageData(new ImageData(data, w, h), 0, 0, dx, dy, dw, dh);
     if (!Module.pfFirstFrame) { Module.pfFirstFrame = performance.now(); document.title = document.title; }
 });
 EM_JS(void, pf_web_flush, (), {
@@ -200,16 +204,24 @@ void WebBackend::EndFrame(Runtime&) {
 }
 
 void WebBackend::Present() {
+    // Every draw is presented in its own frame, so its damage is all that changed since the last.
+    const bool whole = m_renderer->stats().draws != m_presentedDraws + 1;
     m_presentedDraws = m_renderer->stats().draws;
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> pixels = m_renderer->ReadPixels(w, h);  // bottom row first
+    const int w = m_renderer->width(), h = m_renderer->height();
     const std::size_t row = static_cast<std::size_t>(w) * 4;
-    m_frame.resize(row * static_cast<std::size_t>(h));
-    if (pixels.size() < m_frame.size()) return;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(m_frame.data() + static_cast<std::size_t>(h - 1 - y) * row,
-                    pixels.data() + static_cast<std::size_t>(y) * row, row);
-    pf_web_present(m_frame.data(), w, h);
+    const SoftwareRenderer::PixelBox all{0, 0, w, h};
+    std::span<const SoftwareRenderer::PixelBox> boxes = m_renderer->LastDamage();
+    if (whole || m_frame.size() != row * static_cast<std::size_t>(h)) {
+        m_frame.resize(row * static_cast<std::size_t>(h));
+        boxes = {&all, 1};
+    }
+    for (const SoftwareRenderer::PixelBox& box : boxes) {
+        const std::size_t bytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
+        for (int y = box.y0; y < box.y1; ++y)  // the renderer's rows run bottom first
+            std::memcpy(m_frame.data() + static_cast<std::size_t>(h - 1 - y) * row + static_cast<std::size_t>(box.x0) * 4,
+                        m_renderer->Row(y) + box.x0, bytes);
+        pf_web_present(m_frame.data(), w, h, box.x0, h - box.y1, box.x1 - box.x0, box.y1 - box.y0);
+    }
 }
 
 void WebBackend::Hidden(bool hidden) {
