@@ -83,6 +83,19 @@ float Text::preferredHeight() const {
     return static_cast<float>(SplitLines(m_text).size()) * font->LineHeight(fontSize) * lineSpacing;
 }
 
+int Text::PixelSize(float ppu) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+}
+
+float Text::wrappedHeight() {
+    FontEngine* font = FontEngine::Current();
+    if (!font || m_text.empty() || fontSize <= 0) return 0;
+    float ppu = PixelsPerUnit();
+    int px = PixelSize(ppu);
+    Layout(px, transform()->rect().width * ppu);
+    return font->LineHeight(px) / ppu * lineSpacing * static_cast<float>(m_lines.size());
+}
+
 void Text::Layout(int px, float wrap) {
     if (m_cachedText == m_text && m_cachedPixelSize == px && m_cachedWrap == wrap) return;
     m_cachedText = m_text;
@@ -102,7 +115,7 @@ void Text::Populate(DrawList& list, float alpha, bool clipped, Rect clip) {
     RectTransform* rt = transform();
     Rect r = rt->rect();
     float ppu = PixelsPerUnit();
-    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+    int px = PixelSize(ppu);
     Layout(px, r.width * ppu);
     if (m_lines.empty()) return;
 

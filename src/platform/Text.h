@@ -48,6 +48,9 @@ public:
     // height of all its lines, in canvas units.
     float preferredWidth() const;
     float preferredHeight() const;
+    // Height of the text as it is drawn: wrapped at the rectangle's width at
+    // the screen's pixel size, in canvas units.
+    float wrappedHeight();
 
     void Populate(DrawList& list, float alpha, bool clipped, Rect clip) override;
 
@@ -57,6 +60,7 @@ private:
         std::shared_ptr<Texture2D> texture;
     };
     float PixelsPerUnit() const;
+    int PixelSize(float pixelsPerUnit) const;
     void Layout(int pixelSize, float wrapWidthPixels);
 
     std::string m_text;

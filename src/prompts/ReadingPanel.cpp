@@ -4,7 +4,6 @@
 
 #include "platform/FieldTypes.h"
 #include "platform/Files.h"
-#include "platform/FontEngine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PointerEventData.h"
@@ -18,37 +17,6 @@ namespace {
 constexpr std::size_t kMaxTextBytes = 256 * 1024;
 }
 
-std::string ReadingPanel::WrapToWidth(std::string_view text, float width, int fontSize) {
-    platform::FontEngine* font = platform::FontEngine::Current();
-    if (!font || width <= 0) return std::string(text);
-    std::string out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view paragraph = text.substr(start, end - start);
-        std::string line;
-        std::size_t at = 0;
-        while (at < paragraph.size()) {
-            std::size_t space = paragraph.find(' ', at);
-            if (space == std::string_view::npos) space = paragraph.size();
-            std::string word(paragraph.substr(at, space - at));
-            std::string tryLine = line.empty() ? word : line + " " + word;
-            if (!line.empty() && font->LineWidth(tryLine, fontSize) > width) {
-                out += line + "\n";
-                line = word;
-            } else {
-                line = tryLine;
-            }
-            at = space + 1;
-        }
-        out += line;
-        if (end < text.size()) out += "\n";
-        start = end + 1;
-    }
-    return out;
-}
-
 void ReadingPanel::Open(const std::string& title, std::string_view textPath) {
     std::string path = platform::Resources::AssetsRoot() + "/resources/" + std::string(textPath) + ".txt";
     auto text = platform::Files::ReadAllText(path, kMaxTextBytes);
@@ -59,12 +27,22 @@ void ReadingPanel::Open(const std::string& title, std::string_view textPath) {
     gameObject()->SetActive(true);
     if (m_title) m_title->SetText(title);
     if (m_body) {
-        float width = m_viewport ? m_viewport->rect().width : m_body->transform()->rect().width;
-        m_body->SetText(WrapToWidth(*text, width, m_body->fontSize));
+        m_body->SetText(std::move(*text));
+        FitBody();
         platform::RectTransform* rt = m_body->transform();
-        rt->SetSizeDelta({rt->sizeDelta().x, m_body->preferredHeight()});
         rt->SetAnchoredPosition({rt->anchoredPosition().x, 0});
     }
+}
+
+void ReadingPanel::FitBody() {
+    platform::RectTransform* rt = m_body->transform();
+    float height = m_body->wrappedHeight();
+    if (height != rt->sizeDelta().y) rt->SetSizeDelta({rt->sizeDelta().x, height});
+    ScrollBy(0);  // within the ends of the new height
+}
+
+void ReadingPanel::Update(float) {
+    if (m_body && IsOpen()) FitBody();
 }
 
 void ReadingPanel::Close() { gameObject()->SetActive(false); }

@@ -45,8 +45,13 @@ public:
     void OnBeginDrag(platform::PointerEventData&) override {}
     void OnDrag(platform::PointerEventData& e) override;
 
-    // `text` with line breaks added so that no line is wider than `width`.
-    static std::string WrapToWidth(std::string_view text, float width, int fontSize);
+    // The text is as tall as its lines wrapped where they are drawn, again
+    // whenever the screen changes the wrap (a rotation, a resize).
+    bool WantsUpdate() const override { return true; }
+    void Update(float dt) override;
+
+private:
+    void FitBody();
 };
 
 }  // namespace Prompts

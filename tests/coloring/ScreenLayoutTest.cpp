@@ -281,6 +281,18 @@ TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTh
         EXPECT_GE(std::min(accept.width, accept.height), kFinger - 0.5f);
         EXPECT_GE(accept.y + accept.height + 20 * unit, 0);
         EXPECT_LT(accept.y + accept.height + 20 * unit, terms.y) << "a clear gap below the terms link";
+
+        // The panel that reads the privacy policy and the terms: on the screen
+        // whole, its close button in reach, the text clear of the dashed border.
+        GameObject* reading = findCard("Viewport");
+        ASSERT_TRUE(reading);
+        const float readUnit = reading->transform()->lossyScale().x;
+        EXPECT_TRUE(Inside(Box(reading), Screen()));
+        GameObject* close = reading->transform()->Find("Close")->gameObject();
+        EXPECT_TRUE(Inside(Box(close), Screen()));
+        EXPECT_GE(std::min(Box(close).width, Box(close).height), kFinger - 0.5f);
+        EXPECT_TRUE(Inside(Box(reading->transform()->Find("Viewport")->gameObject()), Box(reading), 90 * readUnit));
+        EXPECT_TRUE(Inside(Box(reading->transform()->Find("Title")->gameObject()), Box(reading), 50 * readUnit));
     }
 }
 

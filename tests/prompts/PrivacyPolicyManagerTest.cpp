@@ -135,18 +135,18 @@ TEST_F(PrivacyTest, EmptyLinksShowTheShippedTextsInTheReadingPanel) {
         EXPECT_EQ(panel->m_title->text(), c.title);
         auto shipped = platform::Files::ReadAllText(std::string(PF_ASSETS_DIR) + "/resources/Texts/" + c.file + ".txt");
         ASSERT_TRUE(shipped);
-        std::string firstWords = shipped->substr(0, 20);
-        EXPECT_EQ(panel->m_body->text().substr(0, 20), firstWords) << c.link;
-        // Every word of the file is there, only the line breaks differ.
-        auto words = [](std::string t) {
-            for (char& ch : t)
-                if (ch == '\n') ch = ' ';
-            std::string out;
-            for (char ch : t)
-                if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
-            return out;
-        };
-        EXPECT_EQ(words(panel->m_body->text()), words(*shipped));
+        EXPECT_EQ(panel->m_body->text(), *shipped) << c.link;
+        // The text is as tall as its lines where they are drawn, also after a turn of the screen.
+        platform::RectTransform* body = panel->m_body->transform();
+        EXPECT_FLOAT_EQ(body->rect().height, panel->m_body->wrappedHeight());
+        const float portrait = body->rect().height;
+        m_runtime->SetScreenSize({1024, 768});
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(body->rect().height, panel->m_body->wrappedHeight());
+        EXPECT_NE(body->rect().height, portrait) << "the wider text has fewer lines";
+        m_runtime->SetScreenSize({540, 960});
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(body->rect().height, portrait);
 
         // A finger drags the text up as far as its end and no further.
         ASSERT_GT(panel->MaxScroll(), 0.0f) << c.link;
