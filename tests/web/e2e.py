@@ -13,7 +13,8 @@ after the first touch; the mouse wheel zooms too; the camera of the play
 scene hands its photo to the browser as a PNG download. Colouring left by
 leaving the page (no Home) is kept; a rotation to landscape resizes the
 canvas. With the cross-promotion catalogue pointed at the test server, the
-banner is fetched and shown, a tap on it asks the grown-ups' question and
+banner is fetched and shown (an image that is missing or too large is
+logged and nothing stored), a tap on it asks the grown-ups' question and
 opens nothing, and with the question switched off it opens a new tab.
 Prints the time to the first frame and exits 1 when a check failed.
 """
@@ -295,8 +296,15 @@ def links(b, url, extra, menu):
         banners.append({"img": f"{origin}/test/{name}.png", "url": f"https://example.org/{name}"})
     with open(os.path.join(extra, "catalogue.json"), "w") as f:
         json.dump({"banners": banners, "popups": []}, f)
-    promo = ["/assets/templates/Systems/CrossPromoManager.json", '"m_jsonUrlAndroid": ""',
-             f'"m_jsonUrlAndroid": "{origin}/test/catalogue.json"']
+    with open(os.path.join(extra, "big.png"), "wb") as f:
+        f.write(b"\0" * (5 << 20))  # past the 4 MiB an image may take
+    for name, img in (("missing", "nothing-here.png"), ("big", "big.png")):
+        with open(os.path.join(extra, name + ".json"), "w") as f:
+            json.dump({"banners": [{"img": f"{origin}/test/{img}", "url": "https://example.org/x"}], "popups": []}, f)
+
+    def promo(catalogue):
+        return ["/assets/templates/Systems/CrossPromoManager.json", '"m_jsonUrlAndroid": ""',
+                f'"m_jsonUrlAndroid": "{origin}/test/{catalogue}"']
     no_gate = ["/assets/templates/Systems/GrownUpsGate.json", '"m_isOn": true', '"m_isOn": false']
 
     def start(edits):
@@ -307,8 +315,19 @@ def links(b, url, extra, menu):
         wait_frames(b, 2.5)
         return script["identifier"]
 
+    # Downloads that fail: each is logged with its reason, and nothing is stored.
+    for catalogue, reason in (("missing.json", "HTTP status 404"), ("big.json", "body larger than the limit")):
+        b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+        seen = len(b.console)
+        script = start([promo(catalogue)])
+        log = b.console[seen:]
+        failed = [line for line in log if "web: GET" in line and "failed" in line]
+        check(any(reason in line for line in failed) and not any("refresh stored json" in line for line in log),
+              f"a banner image that fails ({reason}) is logged and nothing is stored ({failed[-1:] or log[-3:]})")
+        b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
     b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
-    script = start([promo])
+    script = start([promo("catalogue.json")])
     b.tap(*ACCEPT)
     wait_frames(b, 1.5)
     banner = Shot(b)
@@ -322,7 +341,7 @@ def links(b, url, extra, menu):
           "a tap on an icon asks the grown-ups' question and opens nothing yet")
     b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
-    start([promo, no_gate])
+    start([promo("catalogue.json"), no_gate])
     b.tap(BANNER_SLOTS[0], 44)
     wait_frames(b, 0.5)
     opened = b.eval("window.pfOpened")
