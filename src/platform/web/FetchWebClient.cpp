@@ -24,9 +24,9 @@ EM_JS(void, pf_web_fetch_start, (int id, const char* url, double maxBytes, doubl
         if (fetches[id] !== state) return;
         delete fetches[id];
         if (outcome === 0) {
-            var at = Module._pf_web_fetch_body(id, size);
-            if (!at && size > 0) return;
-            for (var i = 0, off = 0; i < chunks.length; off += chunks[i].length, ++i) HEAPU8.set(chunks[i], at + off);
+            var at = size > 0 ? Module._pf_web_fetch_body(id, size) : 0;
+            if (!at && size > 0) outcome = 3;  // no room for it
+            else for (var i = 0, off = 0; i < chunks.length; off += chunks[i].length, ++i) HEAPU8.set(chunks[i], at + off);
         }
         Module._pf_web_fetch_end(id, outcome, status);
     }
