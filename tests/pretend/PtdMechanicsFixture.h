@@ -40,23 +40,9 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "pf-ptdmech-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl;
-        const std::string real = PF_ASSETS_DIR;
-        std::filesystem::create_directories(m_dir + "/assets/templates");
-        std::filesystem::create_directories(m_dir + "/data");
-        std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
-        std::filesystem::create_directory_symlink(real + "/templates/Systems", m_dir + "/assets/templates/Systems");
-        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
-                                                  m_dir + "/assets/templates/Test");
-        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
-                                                  m_dir + "/assets/scenes");
+        MakePtdTestFolders(m_dir);
         pftest::Scope().DataPath(m_dir + "/data").AssetsRoot(m_dir + "/assets");
-        platform::RegisterPlatformTypes(m_registry);
-        Quorvin::Core::RegisterCoreTypes(m_registry);
-        Quorvin::Tween::RegisterTweenTypes(m_registry);
-        Quorvin::UI::RegisterUiTypes(m_registry);
-        Quorvin::Audio::RegisterAudioTypes(m_registry);
-        Quorvin::Pretend::RegisterPretendTypes(m_registry);
-        RegisterPtdTestTypes(m_registry);
+        RegisterTypesForPtdScenes(m_registry);
         RegisterPtdMechanicsTestTypes(m_registry);
         Journal().clear();
     }

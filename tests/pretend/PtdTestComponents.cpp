@@ -1,5 +1,14 @@
 #include "PtdTestComponents.h"
 
+#include <filesystem>
+
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "platform/PlatformTypes.h"
+#include "pretend/PretendTypes.h"
+#include "tween/TweenTypes.h"
+#include "ui/UiTypes.h"
+
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "pretend/IGameController.h"
@@ -94,6 +103,27 @@ void JournalController::OnProcessedComponent(IComponent* comp) {
 void JournalController::UpdateController(float) { Journal().push_back("UpdateController:" + m_name); }
 void JournalController::OnStartGame() { Journal().push_back("StartController:" + m_name); }
 void JournalController::OnExitGame() { Journal().push_back("Exit:" + m_name); }
+
+void RegisterTypesForPtdScenes(platform::TypeRegistry& reg) {
+    platform::RegisterPlatformTypes(reg);
+    Quorvin::Core::RegisterCoreTypes(reg);
+    Quorvin::Tween::RegisterTweenTypes(reg);
+    Quorvin::UI::RegisterUiTypes(reg);
+    Quorvin::Audio::RegisterAudioTypes(reg);
+    Quorvin::Pretend::RegisterPretendTypes(reg);
+    RegisterPtdTestTypes(reg);
+}
+
+void MakePtdTestFolders(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const std::string real = PF_ASSETS_DIR, tests = std::string(PF_SOURCE_DIR) + "/tests/pretend";
+    fs::create_directories(dir + "/assets/templates");
+    fs::create_directories(dir + "/data");
+    fs::create_directory_symlink(real + "/resources", dir + "/assets/resources");
+    fs::create_directory_symlink(real + "/templates/Systems", dir + "/assets/templates/Systems");
+    fs::create_directory_symlink(tests + "/templates", dir + "/assets/templates/Test");
+    fs::create_directory_symlink(tests + "/scenes", dir + "/assets/scenes");
+}
 
 void RegisterPtdTestTypes(platform::TypeRegistry& reg) {
     reg.Add<PtdTestRecorder>();

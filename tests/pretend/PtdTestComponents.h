@@ -103,6 +103,13 @@ private:
 };
 
 void RegisterPtdTestTypes(platform::TypeRegistry& reg);
+// Every type a pretend test scene may name: the framework's, the pretend
+// layer's and the test components above.
+void RegisterTypesForPtdScenes(platform::TypeRegistry& reg);
+// The folders a pretend test runs in, under `dir`: "assets" with the shipped
+// resources and system templates, the test templates as "templates/Test" and
+// the test scenes as "scenes"; and an empty "data".
+void MakePtdTestFolders(const std::string& dir);
 
 const char* ScopeName(EventScope s);
 

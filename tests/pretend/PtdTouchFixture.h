@@ -45,23 +45,9 @@ protected:
 
     void SetUp() override {
         m_dir = m_temp.path();
-        const std::string real = PF_ASSETS_DIR;
-        std::filesystem::create_directories(m_dir + "/assets/templates");
-        std::filesystem::create_directories(m_dir + "/data");
-        std::filesystem::create_directory_symlink(real + "/resources", m_dir + "/assets/resources");
-        std::filesystem::create_directory_symlink(real + "/templates/Systems", m_dir + "/assets/templates/Systems");
-        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/templates",
-                                                  m_dir + "/assets/templates/Test");
-        std::filesystem::create_directory_symlink(std::string(PF_SOURCE_DIR) + "/tests/pretend/scenes",
-                                                  m_dir + "/assets/scenes");
+        MakePtdTestFolders(m_dir);
         pftest::Scope().AssetsRoot(m_dir + "/assets").DataPath(m_dir + "/data").Audio(&m_audio);
-        platform::RegisterPlatformTypes(m_registry);
-        Quorvin::Core::RegisterCoreTypes(m_registry);
-        Quorvin::Tween::RegisterTweenTypes(m_registry);
-        Quorvin::UI::RegisterUiTypes(m_registry);
-        Quorvin::Audio::RegisterAudioTypes(m_registry);
-        Quorvin::Pretend::RegisterPretendTypes(m_registry);
-        RegisterPtdTestTypes(m_registry);
+        RegisterTypesForPtdScenes(m_registry);
         Journal().clear();
     }
     void TearDown() override {
