@@ -35,5 +35,7 @@ std::string TempDir(const std::string& name);
 platform::Texture2D LoadPng(const std::string& path);
 // A screenshot pixel by window coordinates, counted from the top-left as in the script.
 platform::Color32 PixelFromTop(const platform::Texture2D& shot, int x, int yFromTop);
+// The red of the palette's first swatch, as the screenshots show it.
+inline bool IsRed(platform::Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
 
 }  // namespace e2e

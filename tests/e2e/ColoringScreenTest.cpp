@@ -20,7 +20,7 @@ using e2e::TempDir;
 using platform::Color32;
 using platform::Texture2D;
 
-bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
+using e2e::IsRed;
 bool IsWhite(Color32 c) { return c.r > 240 && c.g > 240 && c.b > 240; }
 
 int DarkPixels(const Texture2D& shot) {

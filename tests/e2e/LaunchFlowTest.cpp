@@ -34,7 +34,7 @@ int Count(const Texture2D& shot, int x0, int y0, int x1, int y1, const std::func
         for (int x = x0; x < x1; ++x) n += test(PixelFromTop(shot, x, y));
     return n;
 }
-bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
+using e2e::IsRed;
 // How much greener than grey a button looks, on average.
 int Greenness(const Texture2D& shot, int cx, int cy) {
     long sum = 0;

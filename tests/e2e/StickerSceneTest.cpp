@@ -24,7 +24,7 @@ using e2e::TempDir;
 using platform::Color32;
 using platform::Texture2D;
 
-bool IsRed(Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; }
+using e2e::IsRed;
 bool IsYellow(Color32 c) { return c.r > 220 && c.g > 170 && c.b < 120; }
 
 // Pixels that differ between two screenshots inside a box.
