@@ -38,7 +38,7 @@ void ReadingPanel::FitBody() {
     platform::RectTransform* rt = m_body->transform();
     float height = m_body->wrappedHeight();
     if (height != rt->sizeDelta().y) rt->SetSizeDelta({rt->sizeDelta().x, height});
-    ScrollBy(0);  // within the ends of the new height
+    ScrollBy(0);  // within the ends of the new height (or of a new viewport)
 }
 
 void ReadingPanel::Update(float) {
@@ -60,7 +60,7 @@ void ReadingPanel::ScrollBy(float dy) {
     if (!m_body) return;
     platform::RectTransform* rt = m_body->transform();
     float y = std::clamp(rt->anchoredPosition().y + dy, 0.0f, MaxScroll());
-    rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+    if (y != rt->anchoredPosition().y) rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
 }
 
 void ReadingPanel::OnDrag(platform::PointerEventData& e) {
