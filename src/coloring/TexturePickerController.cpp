@@ -3,6 +3,7 @@
 #include "coloring/ButtonFeedback.h"
 #include "coloring/ColoringLevel.h"
 #include "platform/FieldTypes.h"
+#include "platform/Image.h"
 #include "tween/CTweenMove.h"
 
 namespace Puddlefern::Coloring {
@@ -11,7 +12,20 @@ PF_FIELDS(TexturePickerController)
 
 void TexturePickerController::SetMarker(int index, bool show) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_texturePick.size()) return;
-    if (platform::GameObject* m = m_texturePick[static_cast<std::size_t>(index)].get()) m->SetActive(show);
+    platform::GameObject* m = m_texturePick[static_cast<std::size_t>(index)].get();
+    if (!m) return;
+    m->SetActive(show);
+    if (show) ShowLookOnButton(m);
+}
+
+// The open/close button wears the icon of the chosen look: the icon of the
+// look button that holds the marker.
+void TexturePickerController::ShowLookOnButton(platform::GameObject* marker) {
+    platform::RectTransform* button = m_buttonShow.get();
+    platform::GameObject* look = marker->parent();
+    platform::Image* face = button ? button->gameObject()->GetComponent<platform::Image>() : nullptr;
+    platform::Image* icon = look ? look->GetComponent<platform::Image>() : nullptr;
+    if (face && icon && icon->sprite) face->sprite = icon->sprite;
 }
 
 void TexturePickerController::InitTexturePicker(ColoringLevel* controller) {

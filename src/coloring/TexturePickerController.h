@@ -1,5 +1,6 @@
 // The texture picker: a small panel, opened and closed with a button, with
-// the three looks solid, glitter and pencil (in that button order).
+// the three looks solid, glitter and pencil (in that button order). The
+// button that opens it shows the chosen look's icon.
 #pragma once
 
 #include <vector>
@@ -44,6 +45,7 @@ public:
 private:
     void CheckTexture(int index);
     void SetMarker(int index, bool show);
+    void ShowLookOnButton(platform::GameObject* marker);
 
     platform::Ref<ColoringLevel> m_controller;
     Quorvin::Tween::CTweenChainer m_tweener;

@@ -11,6 +11,7 @@
 #include "coloring/ColoringUIController.h"
 #include "coloring/TexturePickerController.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
@@ -102,6 +103,10 @@ TEST_F(GameSceneTest, LookButtonsNumberSolidGlitterPencilAndSetTheOverlays) {
         EXPECT_EQ(level->GetSelectedTexture(), tc.look);
         EXPECT_EQ(looks->selectedTextureIndex(), tc.button);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(looks->m_texturePick[i]->activeSelf(), int(i) == tc.button);
+        const auto* face = looks->m_buttonShow->gameObject()->GetComponent<platform::Image>();
+        const auto* icon = looks->m_texturePick[static_cast<size_t>(tc.button)]->parent()->GetComponent<platform::Image>();
+        ASSERT_TRUE(face && icon && icon->sprite);
+        EXPECT_EQ(face->sprite, icon->sprite) << "the look button wears the chosen look's icon";
         for (const auto& page : colors->swatches())
             for (const auto& swatch : page) {
                 EXPECT_EQ(swatch->m_glitterTexture->activeSelf(), tc.glitter);
