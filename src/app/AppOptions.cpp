@@ -18,7 +18,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* Usage() {
     return "usage: puddlefern-colouring [--assets DIR] [--data-dir DIR] [--size WxH] [--headless]\n"
            "                            [--frames N] [--script FILE] [--screenshot FILE] [--scene NAME]\n"
-           "                            [--picture N]\n";
+           "                            [--picture N] [--seed N]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +62,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             o.pictureGiven = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (r.ec != std::errc{} || r.ptr != v.data() + v.size()) {
+                error = "--seed wants a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             auto r = std::from_chars(v.data(), v.data() + v.size(), o.frames);

@@ -1,6 +1,7 @@
 // The command line of puddlefern-colouring.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct AppOptions {
     int picture = 0;            // 0-based picture the colouring screen opens when none was chosen
     bool pictureGiven = false;  // bounded by the book's picture count once it is known
     bool help = false;
+    // Every random draw of the run comes from this seed; none: unpredictable, as always.
+    std::optional<std::uint64_t> seed;
 };
 
 // Null, with `error` set, for an unknown option or a bad value.

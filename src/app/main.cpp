@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     // Everything process-wide lives in this scope; it outlives the runtime and the backend.
     ProcessScope process;
+    if (opt.seed) process.RandomSeed(*opt.seed);
     std::string assets = opt.assetsDir.empty() ? DefaultAssets() : opt.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         Log::Error("no assets folder at \"" + assets + "\"");

@@ -18,7 +18,8 @@ public:
     // run from the operating system's entropy.
     static Guid NewGuid();
     // With a seed, NewGuid yields the same sequence every time the seed is set;
-    // nullopt returns to unpredictable ids.
+    // nullopt returns to unpredictable ids. The app's --seed and the tests set
+    // it; every random generator of the game is seeded from these ids.
     static void SetTestSeed(std::optional<std::uint64_t> seed);
 
     // 8-4-4-4-12 lower-case hex digits, bytes in order.
