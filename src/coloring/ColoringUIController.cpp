@@ -3,6 +3,7 @@
 #include "coloring/ButtonFeedback.h"
 #include "coloring/ColoringLevel.h"
 #include "platform/FieldTypes.h"
+#include "platform/Runtime.h"
 
 namespace Puddlefern::Coloring {
 
@@ -49,6 +50,7 @@ void ColoringUIController::Act(const std::string& name) {
 
 void ColoringUIController::ShowPopUp(bool isShow) {
     if (auto* popup = m_popup.get()) popup->SetActive(isShow);
+    platform::NotePopUpChanged();
 }
 
 void ColoringUIController::Blackout() {

@@ -2,6 +2,7 @@
 
 #include "coloring/ColoringLevelSelectGroups.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 
 namespace Puddlefern::Coloring {
 
@@ -10,6 +11,7 @@ void GroupConfPopUp::InitGroupConfPopUp(ColoringLevelSelectGroups& controller) {
 void GroupConfPopUp::SetActive(bool isActive) {
     if (m_controller) m_controller->PlaySound("pop");
     gameObject()->SetActive(isActive);
+    platform::NotePopUpChanged();
 }
 
 void GroupConfPopUp::ToMenu(bool) {

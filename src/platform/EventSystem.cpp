@@ -49,11 +49,27 @@ float LengthSquared(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
 EventSystem::EventSystem(Runtime& runtime) : m_runtime(runtime) {
     m_loadListener = m_runtime.sceneLoaded.AddListener([this](int) { OnSceneLoaded(); });
+    m_popUpListener = m_runtime.popUpChanged.AddListener([this] { OnScreenChanged(); });
 }
 
-EventSystem::~EventSystem() { m_runtime.sceneLoaded.RemoveListener(m_loadListener); }
+EventSystem::~EventSystem() {
+    m_runtime.sceneLoaded.RemoveListener(m_loadListener);
+    m_runtime.popUpChanged.RemoveListener(m_popUpListener);
+}
+
+void EventSystem::OnScreenChanged() {
+    // The change comes from the last tap when that tap is recent (a button
+    // may act after its squeeze, a moment after the finger left).
+    if (m_lastTap.set && m_runtime.time() - m_lastTap.time <= kDoubleTapSeconds) m_changingTap = m_lastTap;
+}
+
+bool EventSystem::RepeatsChangingTap(Vector2 pos) const {
+    return m_changingTap.set && m_runtime.time() - m_changingTap.time <= kDoubleTapSeconds &&
+           LengthSquared(pos - m_changingTap.position) <= kDoubleTapPixels * kDoubleTapPixels;
+}
 
 void EventSystem::OnSceneLoaded() {
+    OnScreenChanged();
     m_loadFrame = m_runtime.frameCount();
     // Fingers still down belong to the screen that is gone.
     for (const auto& [id, p] : m_pointers) Mute(id);
@@ -97,8 +113,9 @@ void EventSystem::Run(float) {
         if (e.action == PointerAction::Move && i + 1 < events.size() && events[i + 1].fingerId == e.fingerId &&
             events[i + 1].action == PointerAction::Move)
             continue;
-        if (e.action == PointerAction::Down && !SceneDrawn()) {
-            // Pressed before the child could see this screen: mute until lifted.
+        if (e.action == PointerAction::Down && (!SceneDrawn() || RepeatsChangingTap(e.position))) {
+            // Pressed before the child could see this screen, or the second
+            // half of the double tap that brought it: mute until lifted.
             if (auto it = m_pointers.find(e.fingerId); it != m_pointers.end()) {
                 PointerEventData p = it->second;
                 m_pointers.erase(it);
@@ -181,6 +198,7 @@ void EventSystem::Move(PointerEventData& p, Vector2 pos) {
 }
 
 void EventSystem::Release(PointerEventData& p, Vector2 pos, bool canceled) {
+    if (!canceled) m_lastTap = {m_runtime.time(), pos, true};
     p.delta = pos - p.position;
     p.position = pos;
     GameObject* over = canceled ? nullptr : Raycast(pos);

@@ -9,7 +9,10 @@
 // Taps stay on their screen: a finger that was down when a scene loaded
 // delivers nothing more until it is lifted, and a scene takes no presses
 // until its first frame has been drawn (input queued while it loaded is
-// dropped), so the second tap of a double tap cannot act on the next screen.
+// dropped). Nor does a double tap act twice: a press that begins within
+// `kDoubleTapSeconds` and `kDoubleTapPixels` of the tap that changed the scene
+// or opened or closed a pop-up (Runtime::popUpChanged) is muted until lifted,
+// however soon the new screen was drawn.
 #pragma once
 
 #include <map>
@@ -35,6 +38,9 @@ public:
     // Whether the active scene has had a frame drawn since it loaded.
     bool SceneDrawn() const;
 
+    static constexpr float kDoubleTapSeconds = 0.5f;
+    static constexpr float kDoubleTapPixels = 40.0f;
+
     // The topmost raycast target under a screen point, or null.
     GameObject* Raycast(Vector2 screen) const;
     // Whether a finger is down and what it pressed (debugging, tests).
@@ -45,13 +51,24 @@ private:
     void Move(PointerEventData& p, Vector2 pos);
     void Release(PointerEventData& p, Vector2 pos, bool canceled);
     void OnSceneLoaded();
+    void OnScreenChanged();
+    bool RepeatsChangingTap(Vector2 pos) const;
     void Mute(int fingerId);
+
+    struct TapMark {
+        float time = 0;
+        Vector2 position;
+        bool set = false;
+    };
 
     Runtime& m_runtime;
     std::map<int, PointerEventData> m_pointers;
     std::set<int> m_muted;       // fingers that deliver nothing until lifted
     long long m_loadFrame = -1;  // the frame count when the active scene loaded
+    TapMark m_lastTap;           // where and when the last finger was lifted
+    TapMark m_changingTap;       // the last tap that changed the screen
     ListenerKey m_loadListener;
+    ListenerKey m_popUpListener;
 };
 
 }  // namespace platform

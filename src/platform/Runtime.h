@@ -87,6 +87,10 @@ public:
     Scene* NewEmptyScene(std::string name = "Untitled", int buildIndex = -1);
     // Called after every scene load with the loaded scene's build index.
     Event<int> sceneLoaded;
+    // Sent by whatever opens or closes a pop-up over the screen (a prompt, a
+    // card): like a scene load, the tap that did it must not repeat on what
+    // now shows (see EventSystem).
+    Event<> popUpChanged;
 
     // Moves a root object into the persistent scene.
     void DontDestroyOnLoad(GameObject* obj);
@@ -172,6 +176,10 @@ private:
 
 // Host-engine-style free functions on the current runtime.
 inline void Destroy(GameObject* obj) { Runtime::Current().Destroy(obj); }
+// A pop-up opened or closed over the screen (see Runtime::popUpChanged).
+inline void NotePopUpChanged() {
+    if (Runtime::HasCurrent()) Runtime::Current().popUpChanged.Invoke();
+}
 inline void Destroy(Component* c) { Runtime::Current().Destroy(c); }
 
 }  // namespace platform

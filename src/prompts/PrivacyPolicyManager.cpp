@@ -11,6 +11,7 @@
 #include "prompts/IAppSwitches.h"
 #include "prompts/PrivacyPolicyPersister.h"
 #include "prompts/ReadingPanel.h"
+#include "platform/Runtime.h"
 
 namespace PrivacyPolicy {
 
@@ -112,6 +113,7 @@ void PrivacyPolicyManager::AcceptClick(platform::RectTransform* clickedImage) {
     PlayOwnTween("tw_disappear", [this] {
         m_lockButton = false;
         gameObject()->SetActive(false);
+        platform::NotePopUpChanged();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "prompts/IAppSwitches.h"
 #include "prompts/RatePersister.h"
+#include "platform/Runtime.h"
 
 namespace RateGameSystem {
 
@@ -43,12 +44,14 @@ void RateGameManager::Show(bool checkCounter) {
     if (m_gamePersisters) m_gamePersisters->SaveAll();
     if (!m_viewObj) return;
     m_viewObj->SetActive(true);
+    platform::NotePopUpChanged();
     m_visibilityTweener.PlayExistingTween({"tw_show"});
 }
 
 void RateGameManager::Hide() {
     if (!m_viewObj) return;
     m_viewObj->SetActive(false);
+    platform::NotePopUpChanged();
     m_visibilityTweener.PlayExistingTween({"tw_hide"});
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PointerEventData.h"
 #include "platform/Resources.h"
+#include "platform/Runtime.h"
 
 namespace Prompts {
 
@@ -25,6 +26,7 @@ void ReadingPanel::Open(const std::string& title, std::string_view textPath) {
         text = "";
     }
     gameObject()->SetActive(true);
+    platform::NotePopUpChanged();
     if (m_title) m_title->SetText(title);
     if (m_body) {
         m_body->SetText(std::move(*text));
@@ -45,7 +47,10 @@ void ReadingPanel::Update(float) {
     if (m_body && IsOpen()) FitBody();
 }
 
-void ReadingPanel::Close() { gameObject()->SetActive(false); }
+void ReadingPanel::Close() {
+    gameObject()->SetActive(false);
+    platform::NotePopUpChanged();
+}
 
 bool ReadingPanel::IsOpen() const { return gameObject()->activeSelf(); }
 

@@ -124,6 +124,30 @@ TEST_F(LaunchFlow, AColouredPictureShowsInTheLevelSelectAndAfterARestart) {
     EXPECT_NEAR(Count(LoadPng(dir + "/2-restarted.png"), x0, y0, x1, y1, IsRed), red, red / 20);
 }
 
+// A double tap on a thumbnail opens the picture once: its second half does
+// not fill the picture that opened under the finger (however soon the
+// colouring screen was drawn), and a deliberate tap a little later does.
+TEST_F(LaunchFlow, TheSecondTapOfADoubleTapOnAThumbnailDoesNotFill) {
+    AcceptPrivacyBeforehand();
+    const struct {
+        const char* gap;
+        bool fills;
+    } cases[] = {{"0.1", false}, {"0.25", false}, {"0.4", false}, {"0.6", true}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(std::string("second tap after ") + tc.gap + " s");
+        auto r = Run(std::string(R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8},
+            {"tap": [135, 330]}, {"wait": )") +
+                     tc.gap + R"(}, {"tap": [135, 330]}, {"wait": 1.0},
+            {"screenshot": "@/double-tap.png"}])");
+        ASSERT_EQ(r.status, 0) << r.output;
+        const int red = Count(LoadPng(dir + "/double-tap.png"), 85, 280, 185, 380, IsRed);
+        if (tc.fills)
+            EXPECT_GT(red, 2000);
+        else
+            EXPECT_EQ(red, 0);
+    }
+}
+
 TEST_F(LaunchFlow, ColouringIsKeptWhenTheRunEndsWithoutHome) {
     AcceptPrivacyBeforehand();
     auto redIn = [](const std::string& png) {

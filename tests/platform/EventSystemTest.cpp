@@ -351,4 +351,51 @@ TEST_F(EventSystemSceneLoadTest, ANewSceneTakesNoPressUntilItsFirstFrameIsDrawn)
     EXPECT_EQ(log, (std::vector<std::string>{"New:Down", "New:Up", "New:Click"}));
 }
 
+// A double tap is one tap: the second half of the tap that changed the
+// screen (a new scene, a pop-up opened or closed) never acts on what now
+// shows, if it begins within half a second and 40 px of the first; farther
+// or later taps act, and taps that changed nothing are all heard.
+TEST_F(EventSystemSceneLoadTest, TheSecondHalfOfADoubleTapThatChangedTheScreenIsDropped) {
+    enum class Change { Scene, PopUp, Nothing };
+    struct Case {
+        Change change;
+        float gap;       // seconds from the first tap's release to the second press
+        Vector2 offset;  // of the second press from the first tap
+        bool secondHeard;
+    };
+    const Case cases[] = {
+        {Change::Scene, 0.1f, {0, 0}, false},   {Change::Scene, 0.25f, {0, 0}, false}, {Change::Scene, 0.4f, {0, 0}, false},
+        {Change::Scene, 0.4f, {30, 20}, false}, {Change::Scene, 0.6f, {0, 0}, true},   {Change::Scene, 0.1f, {60, 0}, true},
+        {Change::PopUp, 0.1f, {0, 0}, false},   {Change::PopUp, 0.4f, {0, 20}, false}, {Change::PopUp, 0.6f, {0, 0}, true},
+        {Change::Nothing, 0.1f, {0, 0}, true},
+    };
+    const Vector2 at{500, 500};
+    for (const auto& tc : cases) {
+        const std::string name = tc.change == Change::Scene ? "scene" : tc.change == Change::PopUp ? "pop-up" : "none";
+        SCOPED_TRACE(name + " gap " + std::to_string(tc.gap) + " offset " + std::to_string(tc.offset.x));
+        GameObject* pad = Load("Pad");
+        Frames(40);  // drawn, and past the last case's taps
+        log.clear();
+        Push(0, PointerAction::Down, at);
+        Frames(1);
+        Push(0, PointerAction::Up, at);
+        Frames(1);
+        ASSERT_EQ(log, (std::vector<std::string>{"Pad:Down", "Pad:Up", "Pad:Click"}));
+        log.clear();
+        if (tc.change == Change::Scene) {
+            pad = Load("Next");  // as a button does at the end of the frame of its click
+        } else if (tc.change == Change::PopUp) {
+            runtime.popUpChanged.Invoke();
+        }
+        Frames(static_cast<int>(tc.gap * 60 + 0.5f) - 1);
+        Push(0, PointerAction::Down, at + tc.offset);
+        Frames(1);
+        Push(0, PointerAction::Up, at + tc.offset);
+        Frames(1);
+        const std::string padName = pad->name();
+        const std::vector<std::string> heard = {padName + ":Down", padName + ":Up", padName + ":Click"};
+        EXPECT_EQ(log, tc.secondHeard ? heard : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
