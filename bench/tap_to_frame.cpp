@@ -1,9 +1,12 @@
 // Tap to frame on the colouring screen, for each of the three looks: the time
 // from a tap on the largest region of a 1024x1024 picture to the end of the
 // frame that shows it (the fill, the texture upload and the drawing of the
-// whole screen), through the same frame loop, event system, UI renderer and
-// software rasteriser as a headless run of the app. Prints the median and
-// worst of many taps, and an idle frame for comparison.
+// screen's damage), through the same frame loop, event system, UI renderer and
+// software rasteriser as a headless run of the app (the web page draws the
+// same way). Prints the median and worst of many taps against the 8.3 ms
+// target (half a 60 Hz frame) and an idle frame of the same run, on a phone
+// and on a tablet's pixels; and a tap on a small region (a paw), which should
+// repaint only that region's box.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,29 +39,29 @@ static double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-int main() {
+struct Screen {
+    int width, height;
+    // Top-left pixel coordinates as in a screenshot: the largest region (the
+    // paper around the cat), a small one (a front paw), swatches "1" and "2".
+    float region[2], small[2], red[2], orange[2];
+};
+
+static bool Run(const Screen& sc, const std::string& assets) {
     using namespace platform;
-    LogCapture quiet;  // keep the figures readable
-    ProcessScope process;
-    const std::string assets = PF_BENCH_ASSETS_DIR;
     TypeRegistry registry;
     Puddlefern::Coloring::RegisterGameTypes(registry);
 
     Runtime runtime;
     runtime.SetRegistry(registry);
     runtime.SetAssetsRoot(assets);
-    process.AssetsRoot(assets);
-    if (!runtime.LoadBuildList()) return 1;
-    FreeTypeFontEngine fonts;
-    fonts.Load(FindFontFile(assets));
-    process.Fonts(&fonts);
-    SoftwareRenderer screen(540, 960);
+    if (!runtime.LoadBuildList()) return false;
+    SoftwareRenderer screen(sc.width, sc.height);
     EventSystem events(runtime);
     UiRenderer renderer(runtime, screen);
     runtime.SetInputStage(&events);
     runtime.SetRenderStage(&renderer);
     runtime.SetScreenSize(screen.OutputSize());
-    if (!runtime.LoadSceneNow("Game")) return 1;
+    if (!runtime.LoadSceneNow("Game")) return false;
     const float dt = 1.0f / 60;
     for (int i = 0; i < 10; ++i) runtime.Step(dt);
 
@@ -66,42 +69,68 @@ int main() {
     Puddlefern::Coloring::TexturePickerController* looks = nullptr;
     for (const auto& root : runtime.ActiveScene()->roots())
         if (!looks) looks = root->GetComponentInChildren<Puddlefern::Coloring::TexturePickerController>(true);
-    if (!looks) return 1;
+    if (!looks) return false;
 
-    // The paper around the cat is the picture's largest region; the swatches
-    // "1" and "2" of the first page give two colours to alternate.
-    const Vector2 region{60, 960 - 175.0f}, red{100, 960 - 740.0f}, orange{168, 960 - 740.0f};
-    std::printf("tap to frame, 1024x1024 picture, largest region, 540x960 software screen\n");
+    auto at = [&](const float p[2]) { return Vector2{p[0], static_cast<float>(sc.height) - p[1]}; };
+    const Vector2 red = at(sc.red), orange = at(sc.orange);
+    std::printf("tap to frame, 1024x1024 picture, %dx%d software screen (%.2f Mpx)\n", sc.width, sc.height,
+                sc.width * sc.height / 1e6);
     const struct {
         const char* name;
         int button;
     } kinds[] = {{"solid", 0}, {"pencil", 2}, {"glitter", 1}};
-    for (const auto& kind : kinds) {
-        looks->SelectTexture(kind.button);
-        for (int i = 0; i < 30; ++i) runtime.Step(dt);  // the picker's panel settles
-        std::vector<double> taps, idle;
-        for (int i = 0; i < 40; ++i) {
-            Vector2 swatch = i % 2 ? red : orange;
-            Input::PushPointer(0, PointerAction::Down, swatch);
-            runtime.Step(dt);
-            Input::PushPointer(0, PointerAction::Up, swatch);
-            runtime.Step(dt);
-            Input::PushPointer(0, PointerAction::Down, region);
-            runtime.Step(dt);
-            Input::PushPointer(0, PointerAction::Up, region);  // the click fills
-            auto t0 = Clock::now();
-            runtime.Step(dt);
-            taps.push_back(Ms(Clock::now() - t0));
-            t0 = Clock::now();
-            runtime.Step(dt);
-            idle.push_back(Ms(Clock::now() - t0));
+    for (const float* where : {sc.region, sc.small}) {
+        const Vector2 region = at(where);
+        for (const auto& kind : kinds) {
+            looks->SelectTexture(kind.button);
+            for (int i = 0; i < 30; ++i) runtime.Step(dt);  // the picker's panel settles
+            std::vector<double> taps, idle;
+            long long repainted = 0;
+            for (int i = 0; i < 40; ++i) {
+                Vector2 swatch = i % 2 ? red : orange;
+                Input::PushPointer(0, PointerAction::Down, swatch);
+                runtime.Step(dt);
+                Input::PushPointer(0, PointerAction::Up, swatch);
+                runtime.Step(dt);
+                Input::PushPointer(0, PointerAction::Down, region);
+                runtime.Step(dt);
+                Input::PushPointer(0, PointerAction::Up, region);  // the click fills
+                const long long before = screen.stats().repaintedPixels;
+                auto t0 = Clock::now();
+                runtime.Step(dt);
+                taps.push_back(Ms(Clock::now() - t0));
+                repainted += screen.stats().repaintedPixels - before;
+                t0 = Clock::now();
+                runtime.Step(dt);
+                idle.push_back(Ms(Clock::now() - t0));
+            }
+            std::sort(taps.begin(), taps.end());
+            std::printf(
+                "  %-5s %-8s tap frame median %6.2f ms  worst %6.2f ms  (target 8.3 ms)  idle frame %5.2f ms"
+                "  repainted %4.1f%% of the screen\n",
+                where == sc.region ? "large" : "small", kind.name, Median(taps), taps.back(), Median(idle),
+                100.0 * static_cast<double>(repainted) / 40 / (sc.width * sc.height));
         }
-        std::sort(taps.begin(), taps.end());
-        std::printf("  %-8s tap frame median %.2f ms   worst %.2f ms   (budget 16.7 ms)   idle frame median %.2f ms\n",
-                    kind.name, Median(taps), taps.back(), Median(idle));
     }
-    std::printf("  frames drawn %lld\n", renderer.drawCount());
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
+    return true;
+}
+
+int main() {
+    using namespace platform;
+    LogCapture quiet;  // keep the figures readable
+    ProcessScope process;
+    const std::string assets = PF_BENCH_ASSETS_DIR;
+    process.AssetsRoot(assets);
+    FreeTypeFontEngine fonts;
+    fonts.Load(FindFontFile(assets));
+    process.Fonts(&fonts);
+    const Screen screens[] = {
+        {540, 960, {60, 175}, {232, 548}, {100, 740}, {168, 740}},
+        {2048, 1536, {290, 194}, {790, 1274}, {1741, 479}, {1895, 479}},
+    };
+    for (const Screen& sc : screens)
+        if (!Run(sc, assets)) return 1;
     return 0;
 }

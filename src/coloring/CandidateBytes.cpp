@@ -69,14 +69,15 @@ void CandidateBytes::Classify(int r) {
 template <int Bpp>
 void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette, bool& changed) const {
     std::uint8_t* data = tex.RawData();
+    platform::TexelBox box;
     for (int r = std::max(lo, 1); r <= std::min(hi, m_h); ++r) {
         const std::uint8_t* row = m_bytes.get() + static_cast<std::size_t>(r) * m_stride + 1;
         std::uint8_t* line = data + static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(m_w) * Bpp;
-        bool any = false;
+        int first = m_w, last = -1;  // the columns written in this row
         int x = 0;
 #if defined(__SSE2__)
         if constexpr (Bpp == 4) {
-            if (!m_portable) any = WriteRow16(row, line, palette, x, changed);
+            if (!m_portable) WriteRow16(row, line, palette, x, changed, first, last);
         }
 #endif
         while (x < m_w) {
@@ -93,11 +94,13 @@ void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& 
                     const std::uint32_t v = palette.value[(row[x] >> 1) - 1];
                     if (!changed) changed = std::memcmp(line + static_cast<std::size_t>(x) * Bpp, &v, Bpp) != 0;
                     Put<Bpp>(line, static_cast<std::size_t>(x), v);
-                    any = true;
+                    first = std::min(first, x);
+                    last = x;
                 }
         }
-        if (any) tex.MarkChanged(r - 1, r - 1);
+        if (last >= 0) box.Add({first, r - 1, last, r - 1});
     }
+    tex.MarkChanged(box);
 }
 
 template void CandidateBytes::WritePixels<3>(Texture2D&, int, int, const Palette&, bool&) const;
@@ -108,8 +111,8 @@ template void CandidateBytes::WritePixels<4>(Texture2D&, int, int, const Palette
 // has; x is left where the rest begins. All five palette values share
 // red, green and blue and differ in alpha only (byte 3 of a pixel), so a
 // pixel is that shared part with the alpha its code selects.
-bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x,
-                                bool& changed) const {
+void CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x, bool& changed,
+                                int& first, int& last) const {
     static_assert(std::endian::native == std::endian::little, "alpha is the top byte of a pixel word");
     const __m128i rgb = _mm_set1_epi32(static_cast<int>(palette.value[0] & Pack({255, 255, 255, 0})));
     __m128i codeOf[5], alphaOf[5];
@@ -120,13 +123,13 @@ bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, con
         alphaOf[i] = _mm_set1_epi8(static_cast<char>(a));
     }
     const __m128i one = _mm_set1_epi8(1), zero = _mm_setzero_si128();
-    bool any = false;
     for (; x + 16 <= m_w; x += 16) {
         const __m128i codes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         const __m128i written = _mm_cmpgt_epi8(codes, one);
         const int bits = _mm_movemask_epi8(written);
         if (bits == 0) continue;
-        any = true;
+        first = std::min(first, x + std::countr_zero(static_cast<unsigned>(bits)));
+        last = x + 31 - std::countl_zero(static_cast<unsigned>(bits));
         __m128i alpha = zero;
         for (int i = 0; i < 5; ++i) alpha = _mm_or_si128(alpha, _mm_and_si128(_mm_cmpeq_epi8(codes, codeOf[i]), alphaOf[i]));
         const __m128i alpha16[2] = {_mm_unpacklo_epi8(zero, alpha), _mm_unpackhi_epi8(zero, alpha)};
@@ -143,7 +146,6 @@ bool CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, con
             _mm_storeu_si128(dst, out);
         }
     }
-    return any;
 }
 #endif
 

@@ -38,7 +38,7 @@ public:
     void Classify(int r);
 
     // Writes the palette value of every written pixel in map rows lo .. hi
-    // and marks the rows that changed; `changed` is set when a pixel took a
+    // and marks the box of them changed; `changed` is set when a pixel took a
     // new value (compared only until the first one does).
     template <int Bpp>
     void WritePixels(platform::Texture2D& tex, int lo, int hi, const Palette& palette, bool& changed) const;
@@ -46,8 +46,10 @@ public:
 private:
 #if defined(__SSE2__)
     // Sixteen RGBA pixels at a time, for as many whole sixteens as the row
-    // has; x is left where the rest begins.
-    bool WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x, bool& changed) const;
+    // has; x is left where the rest begins. Widens first .. last to the
+    // columns written.
+    void WriteRow16(const std::uint8_t* row, std::uint8_t* line, const Palette& palette, int& x, bool& changed, int& first,
+                    int& last) const;
 #endif
 
     const platform::Texture2D& m_tex;

@@ -41,7 +41,7 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
     std::vector<Segment> stack;
     stack.reserve(256);
     stack.push_back({sy + 1, sx + 1, sx + 1, 0});
-    int rMin = sy + 1, rMax = sy + 1;
+    int rMin = sy + 1, rMax = sy + 1, cMin = sx + 1, cMax = sx + 1;
     bool guard = false;
     auto push = [&](int r, int cl, int cr, int dr) {
         if (r < 1 || r > h) return;
@@ -76,6 +76,8 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
             }
             rMin = std::min(rMin, s.r);
             rMax = std::max(rMax, s.r);
+            cMin = std::min(cMin, a);
+            cMax = std::max(cMax, b);
             if (s.dr == 0) {
                 push(s.r + 1, a, b, 1);
                 push(s.r - 1, a, b, -1);
@@ -89,7 +91,7 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
         }
     }
     if (guard) platform::Log::Error("fill stopped: its span stack outgrew the texture");
-    tex.MarkChanged(rMin - 1, rMax - 1);
+    tex.MarkChanged(platform::TexelBox{cMin - 1, rMin - 1, cMax - 1, rMax - 1});
     return bits.Bytes() + stack.capacity() * sizeof(Segment);
 }
 

@@ -1,7 +1,7 @@
 // What the UI renderer hands a backend each frame that needs drawing: a list
 // of textured quads in screen pixels (origin bottom-left, y up), each with a
 // tint and an optional clip rectangle. Backends cache one GPU texture per
-// Texture2D::Id() and re-upload only the rows TakeUploadRows reports.
+// Texture2D::Id() and re-upload only the box TakeUploadBox reports.
 #pragma once
 
 #include <cstdint>

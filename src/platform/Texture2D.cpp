@@ -81,10 +81,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     m_format = other.m_format;
     m_data = other.m_data;
     // The pixels below the old upload record no longer match; start over.
-    m_uploadMin = 1;
-    m_uploadMax = 0;
-    m_changedMin = 1;
-    m_changedMax = 0;
+    ClearChanges();
     MarkAllChanged();
     return *this;
 }
@@ -100,10 +97,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     m_height = h;
     m_format = format;
     m_data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(BytesPerPixel()), 0);
-    m_uploadMin = 1;
-    m_uploadMax = 0;
-    m_changedMin = 1;
-    m_changedMax = 0;
+    ClearChanges();
     MarkAllChanged();
     return !clamped;
 }
@@ -123,13 +117,13 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
-    int wy = WrapY(y);
+    const int wx = WrapX(x), wy = WrapY(y);
     std::uint8_t* p = m_data.data() + Offset(x, wy);
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
     if (m_format == TextureFormat::RGBA32) p[3] = c.a;
-    MarkChanged(wy, wy);
+    MarkChanged(TexelBox{wx, wy, wx, wy});
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return Color::FromColor32(GetPixel32(x, y)); }
@@ -217,40 +211,43 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
             mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
-void Texture2D::MarkChanged(int yMin, int yMax) {
-    yMin = std::max(yMin, 0);
-    yMax = std::min(yMax, m_height - 1);
-    if (yMin > yMax) return;
-    if (m_changedMin > m_changedMax) {
-        m_changedMin = yMin;
-        m_changedMax = yMax;
-    } else {
-        m_changedMin = std::min(m_changedMin, yMin);
-        m_changedMax = std::max(m_changedMax, yMax);
+void TexelBox::Add(const TexelBox& other) {
+    if (other.Empty()) return;
+    if (Empty()) {
+        *this = other;
+        return;
     }
+    xMin = std::min(xMin, other.xMin);
+    yMin = std::min(yMin, other.yMin);
+    xMax = std::max(xMax, other.xMax);
+    yMax = std::max(yMax, other.yMax);
+}
+
+void Texture2D::MarkChanged(int yMin, int yMax) { MarkChanged(TexelBox{0, yMin, m_width - 1, yMax}); }
+
+void Texture2D::MarkChanged(const TexelBox& box) {
+    m_changed.Add(
+        {std::max(box.xMin, 0), std::max(box.yMin, 0), std::min(box.xMax, m_width - 1), std::min(box.yMax, m_height - 1)});
 }
 
 void Texture2D::Apply() {
-    if (m_changedMin <= m_changedMax) {
-        if (m_uploadMin > m_uploadMax) {
-            m_uploadMin = m_changedMin;
-            m_uploadMax = m_changedMax;
-        } else {
-            m_uploadMin = std::min(m_uploadMin, m_changedMin);
-            m_uploadMax = std::max(m_uploadMax, m_changedMax);
-        }
-        m_changedMin = 1;
-        m_changedMax = 0;
-    }
+    m_upload.Add(m_changed);
+    m_changed = {};
     ++m_updateCount;
 }
 
+bool Texture2D::TakeUploadBox(TexelBox& box) {
+    if (m_upload.Empty()) return false;
+    box = m_upload;
+    m_upload = {};
+    return true;
+}
+
 bool Texture2D::TakeUploadRows(int& yMin, int& yMax) {
-    if (m_uploadMin > m_uploadMax) return false;
-    yMin = m_uploadMin;
-    yMax = m_uploadMax;
-    m_uploadMin = 1;
-    m_uploadMax = 0;
+    TexelBox box;
+    if (!TakeUploadBox(box)) return false;
+    yMin = box.yMin;
+    yMax = box.yMax;
     return true;
 }
 
@@ -296,10 +293,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     m_height = h;
     m_format = TextureFormat::RGBA32;
     m_data = std::move(pixels);
-    m_uploadMin = 1;
-    m_uploadMax = 0;
-    m_changedMin = 1;
-    m_changedMax = 0;
+    ClearChanges();
     MarkAllChanged();
     return true;
 }

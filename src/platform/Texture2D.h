@@ -1,6 +1,6 @@
 // A CPU-side texture: 8-bit pixels in memory with float and byte access,
-// bilinear sampling, PNG encode/decode, and the bookkeeping of which rows
-// changed so the renderer re-uploads only those.
+// bilinear sampling, PNG encode/decode, and the bookkeeping of which box of
+// texels changed so the renderer re-uploads and repaints only that.
 #pragma once
 
 #include "platform/Math.h"
@@ -16,6 +16,16 @@ namespace platform {
 enum class TextureFormat { RGBA32, RGB24 };
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
+
+// Texel columns xMin..xMax and rows yMin..yMax, both ends included (row 0 at
+// the bottom); empty when a min is past its max.
+struct TexelBox {
+    int xMin = 1, yMin = 1, xMax = 0, yMax = 0;
+    bool Empty() const { return xMin > xMax || yMin > yMax; }
+    // The smallest box holding both.
+    void Add(const TexelBox& other);
+    constexpr bool operator==(const TexelBox&) const = default;
+};
 
 // Pixel (0,0) is the bottom-left pixel. Memory is row-major with row 0 the
 // BOTTOM row, so PNG rows (top first) are flipped on load and encode.
@@ -61,17 +71,21 @@ public:
     Color GetPixelBilinear(float u, float v) const;
 
     // Raw bytes, layout as above, BytesPerPixel() per pixel. Code writing
-    // through these must call MarkChanged for the rows it touched.
+    // through these must call MarkChanged for the box (or rows) it touched:
+    // the renderer uploads and repaints only what was marked.
     std::uint8_t* RawData() { return m_data.data(); }
     const std::uint8_t* RawData() const { return m_data.data(); }
     std::size_t RawSize() const { return m_data.size(); }
-    void MarkChanged(int yMin, int yMax);
+    void MarkChanged(int yMin, int yMax);   // whole rows
+    void MarkChanged(const TexelBox& box);  // clipped to the texture
 
-    // Hands the rows changed since the last Apply to the renderer and counts the update.
+    // Hands the box changed since the last Apply to the renderer and counts the update.
     void Apply();
     std::uint64_t UpdateCount() const { return m_updateCount; }
-    // For the renderer: the rows applied since it last asked, merged into one
-    // span (false when nothing is pending). A changed size shows in width()/height().
+    // For the renderer: the box applied since it last asked, all applies merged
+    // into one (false when nothing is pending). A changed size shows in width()/height().
+    bool TakeUploadBox(TexelBox& box);
+    // The same, as whole rows.
     bool TakeUploadRows(int& yMin, int& yMax);
 
     // Decodes a PNG of any colour type; the texture becomes RGBA32 of the image's
@@ -89,6 +103,7 @@ private:
     int WrapX(int x) const;
     int WrapY(int y) const;
     void MarkAllChanged() { MarkChanged(0, m_height - 1); }
+    void ClearChanges() { m_changed = m_upload = {}; }
 
     int m_width = 1;
     int m_height = 1;
@@ -96,9 +111,7 @@ private:
     std::vector<std::uint8_t> m_data;
     std::uint64_t m_id = 0;
     std::uint64_t m_updateCount = 0;
-    // Empty spans have min > max.
-    int m_changedMin = 1, m_changedMax = 0;
-    int m_uploadMin = 1, m_uploadMax = 0;
+    TexelBox m_changed, m_upload;
 };
 
 }  // namespace platform

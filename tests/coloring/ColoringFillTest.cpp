@@ -167,12 +167,13 @@ protected:
     ColoringFill portable;  // the plain C++ code alone, as on targets without SSE2
 };
 
-// The rows a texture has marked for upload since its last Apply, as "lo-hi".
-std::string MarkedRows(Texture2D& tex) {
+// The box a texture has marked for upload since its last Apply, as "x0,y0-x1,y1".
+std::string MarkedBox(Texture2D& tex) {
     tex.Apply();
-    int lo = 0, hi = -1;
-    if (!tex.TakeUploadRows(lo, hi)) return "none";
-    return std::to_string(lo) + "-" + std::to_string(hi);
+    platform::TexelBox b;
+    if (!tex.TakeUploadBox(b)) return "none";
+    return std::to_string(b.xMin) + "," + std::to_string(b.yMin) + "-" + std::to_string(b.xMax) + "," +
+           std::to_string(b.yMax);
 }
 
 TEST_F(ColoringFillTest, PixelIsLightWhenAnyColourChannelIsAbove102) {
@@ -317,36 +318,49 @@ TEST_F(ColoringFillTest, SolidSpanWalkWritesWhatTheBreadthFirstWalkWrites) {
         {
             // The plain C++ code of both walks writes the same and marks the same rows.
             Texture2D portableSpans = original, portableBreadth = original, check = original;
-            MarkedRows(portableSpans);
-            MarkedRows(portableBreadth);
-            MarkedRows(check);
+            MarkedBox(portableSpans);
+            MarkedBox(portableBreadth);
+            MarkedBox(check);
             portable.Fill(portableSpans, x, y, color, TextureType::Solid);
             portable.FillBreadthFirst(portableBreadth, x, y, color, TextureType::Solid);
             ASSERT_TRUE(SameBytes(portableSpans, plain));
             ASSERT_TRUE(SameBytes(portableBreadth, plain));
             fill.Fill(check, x, y, color, TextureType::Solid);
-            EXPECT_EQ(MarkedRows(portableSpans), MarkedRows(check));
+            EXPECT_EQ(MarkedBox(portableSpans), MarkedBox(check));
             check = original;
-            MarkedRows(check);
+            MarkedBox(check);
             fill.FillBreadthFirst(check, x, y, color, TextureType::Solid);
-            EXPECT_EQ(MarkedRows(portableBreadth), MarkedRows(check));
+            EXPECT_EQ(MarkedBox(portableBreadth), MarkedBox(check));
             EXPECT_EQ(portable.LastScratchBytes(), fill.LastScratchBytes());
         }
 
-        // The rows marked for upload cover every changed row.
-        int changedMin = original.height(), changedMax = -1;
-        const size_t rowBytes = static_cast<size_t>(original.width() * original.BytesPerPixel());
+        // The box marked for upload covers every changed pixel and no more than
+        // the region (the pixels the plain fill in a colour of its own reaches).
+        platform::TexelBox changedBox, regionBox;
+        Texture2D region = original;
+        PlainFill(region, x, y, Color(0.123f, 0.987f, 0.456f, 0.5f), TextureType::Solid);
+        const int bpp = original.BytesPerPixel();
         for (int r = 0; r < original.height(); ++r)
-            if (std::memcmp(original.RawData() + rowBytes * static_cast<size_t>(r),
-                            spans.RawData() + rowBytes * static_cast<size_t>(r), rowBytes) != 0)
-                changedMin = std::min(changedMin, r), changedMax = std::max(changedMax, r);
+            for (int c = 0; c < original.width(); ++c) {
+                const size_t at = (static_cast<size_t>(r) * static_cast<size_t>(original.width()) + static_cast<size_t>(c)) *
+                                  static_cast<size_t>(bpp);
+                if (std::memcmp(original.RawData() + at, spans.RawData() + at, static_cast<size_t>(bpp)) != 0)
+                    changedBox.Add({c, r, c, r});
+                if (std::memcmp(original.RawData() + at, region.RawData() + at, static_cast<size_t>(bpp)) != 0)
+                    regionBox.Add({c, r, c, r});
+            }
         spans.Apply();
-        int yMin = 0, yMax = -1;
-        if (changedMax >= 0) {
+        if (!changedBox.Empty()) {
             ++filled;
-            ASSERT_TRUE(spans.TakeUploadRows(yMin, yMax));
-            EXPECT_LE(yMin, changedMin);
-            EXPECT_GE(yMax, changedMax);
+            platform::TexelBox marked;
+            ASSERT_TRUE(spans.TakeUploadBox(marked));
+            EXPECT_LE(marked.xMin, changedBox.xMin);
+            EXPECT_LE(marked.yMin, changedBox.yMin);
+            EXPECT_GE(marked.xMax, changedBox.xMax);
+            EXPECT_GE(marked.yMax, changedBox.yMax);
+            if (bpp == 4) {
+                EXPECT_EQ(marked, regionBox);
+            }
         }
     }
     EXPECT_GT(filled, 250);  // the rounds must mostly be real fills to mean anything
@@ -362,8 +376,8 @@ TEST_F(ColoringFillTest, TexturedLooksWriteInThePlainBreadthFirstOrder) {
         const TextureType look = round % 2 ? TextureType::Pencil : TextureType::Glitter;
         SCOPED_TRACE(testing::Message() << "round " << round << " look " << int(look));
         Texture2D ours = original, plain = original, plainCode = original;
-        MarkedRows(ours);
-        MarkedRows(plainCode);
+        MarkedBox(ours);
+        MarkedBox(plainCode);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         fill.Fill(ours, x, y, color, look);
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
@@ -374,7 +388,7 @@ TEST_F(ColoringFillTest, TexturedLooksWriteInThePlainBreadthFirstOrder) {
         Guid::SetTestSeed(1000 + static_cast<std::uint64_t>(round));
         portable.Fill(plainCode, x, y, color, look);
         ASSERT_TRUE(SameBytes(plainCode, ours));
-        EXPECT_EQ(MarkedRows(plainCode), MarkedRows(ours));
+        EXPECT_EQ(MarkedBox(plainCode), MarkedBox(ours));
     }
 }
 

@@ -321,3 +321,81 @@ TEST(SoftwareRenderer, RepaintFarAlongAWideRunSamplesAsTheFullRepaint) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2000; ++x) ASSERT_EQ(r.Pixel(x, y), fresh.Pixel(x, y)) << "pixel " << x << "," << y;
 }
+
+// When only some texels of a texture change, only the screen pixels that sample
+// them are repainted, and they come out as a full repaint gives them: on quads
+// magnified, minified, rotated, mirrored, showing part of the texture, clipped,
+// sampled by nearest texel, and with edge texels stretched past the texture.
+TEST(SoftwareRenderer, ChangedTexelsRepaintOnlyWhatSamplesThem) {
+    constexpr int kW = 97, kH = 83;
+    struct Case {
+        const char* name;
+        DrawQuad quad;
+        Rect uv;
+        bool point;
+    };
+    DrawQuad turned;
+    turned.corners[0] = {48, 2};
+    turned.corners[1] = {8, 40};
+    turned.corners[2] = {48, 78};
+    turned.corners[3] = {88, 40};
+    DrawQuad clipped = Box(3.7f, 5.2f, 90.1f, 77.9f, Color(1, 0.8f, 0.9f, 0.85f));
+    clipped.clipped = true;
+    clipped.clip = Rect(20, 10, 50, 60);
+    const Case cases[] = {
+        {"magnified", Box(3.7f, 5.2f, 90.1f, 77.9f, Color::white()), {0, 0, 1, 1}, false},
+        {"minified", Box(10, 10, 31.5f, 27.25f, Color::white()), {0, 0, 1, 1}, false},
+        {"rotated", turned, {0, 0, 1, 1}, false},
+        {"mirrored", Box(5, 6, 91, 80, Color::white()), {1, 1, -1, -1}, false},
+        {"part of it", Box(5, 6, 91, 80, Color::white()), {0.25f, 0.3f, 0.5f, 0.4f}, false},
+        {"past the edges", Box(5, 6, 91, 80, Color::white()), {-0.5f, -0.25f, 2, 1.5f}, false},
+        {"clipped and tinted", clipped, {0, 0, 1, 1}, false},
+        {"nearest texel", Box(3.7f, 5.2f, 90.1f, 77.9f, Color::white()), {0, 0, 1, 1}, true},
+        {"texel on pixel", Box(7, 9, 7 + 41, 9 + 37, Color::white()), {0, 0, 1, 1}, false},
+    };
+    // Boxes of texels that change, in a 41x37 texture: inside, on each edge, one texel, everything.
+    const TexelBox changes[] = {{10, 12, 14, 15}, {0, 0, 3, 2},     {38, 30, 40, 36}, {20, 0, 20, 36},
+                                {0, 18, 40, 18},  {25, 25, 25, 25}, {0, 0, 40, 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D art(41, 37);
+        auto paint = [&](const TexelBox& b, int salt) {
+            for (int y = b.yMin; y <= b.yMax; ++y)
+                for (int x = b.xMin; x <= b.xMax; ++x)
+                    art.SetPixel32(x, y,
+                                   {static_cast<std::uint8_t>(x * 6 + salt * 31), static_cast<std::uint8_t>(y * 7 + salt),
+                                    static_cast<std::uint8_t>(salt * 50),
+                                    static_cast<std::uint8_t>((x + y + salt) % 5 ? 255 : 120)});
+        };
+        paint({0, 0, 40, 36}, 0);
+        art.filterMode = c.point ? FilterMode::Point : FilterMode::Bilinear;
+        art.Apply();
+        DrawList l = Black();
+        l.quads.push_back(Box(0, 0, kW, kH, Color(0.3f, 0.5f, 0.7f, 1)));
+        DrawQuad q = c.quad;
+        q.texture = &art;
+        q.uv = c.uv;
+        l.quads.push_back(q);
+        l.quads.push_back(Box(60, 50, 70, 75, Color(1, 1, 0, 0.5f)));  // something above it
+        SoftwareRenderer r(kW, kH);
+        r.Draw(l);
+        int salt = 1;
+        for (const TexelBox& change : changes) {
+            paint(change, salt++);
+            art.Apply();
+            r.Draw(l);
+            SoftwareRenderer fresh(kW, kH);
+            fresh.Draw(l);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(r.Pixel(x, y), fresh.Pixel(x, y))
+                        << "change " << change.xMin << "," << change.yMin << " pixel " << x << "," << y;
+            long long area = 0;
+            for (const auto& b : r.LastDamage()) area += static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0);
+            const bool few = change.xMax - change.xMin < 5 && change.yMax - change.yMin < 5;
+            if (few && std::fabs(c.uv.width) == 1) {
+                EXPECT_LT(area, kW * kH / 8) << "a few texels changed: change " << change.xMin << "," << change.yMin;
+            }
+        }
+    }
+}

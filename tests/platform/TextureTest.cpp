@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace platform;
 
@@ -249,6 +250,53 @@ TEST(Texture2D, ApplyHandsOnlyChangedRowsToTheRenderer) {
     t.Apply();
     EXPECT_EQ(t.UpdateCount(), count + 1);
     EXPECT_FALSE(t.TakeUploadRows(lo, hi));
+}
+
+// Marks gather into the smallest box holding them, clipped to the texture;
+// whole-row marks span every column.
+TEST(Texture2D, ApplyHandsTheBoxOfTheChangedTexels) {
+    struct Mark {
+        bool rows;
+        TexelBox box;  // for rows, yMin and yMax only
+    };
+    struct Case {
+        const char* name;
+        std::vector<Mark> marks;
+        TexelBox expected;
+    } cases[] = {
+        {"one box", {{false, {2, 3, 4, 5}}}, {2, 3, 4, 5}},
+        {"two boxes merge", {{false, {2, 3, 4, 5}}, {false, {6, 1, 6, 1}}}, {2, 1, 6, 5}},
+        {"clipped", {{false, {-4, -2, 40, 3}}}, {0, 0, 9, 3}},
+        {"rows", {{false, {2, 3, 4, 5}}, {true, {0, 6, 0, 6}}}, {0, 3, 9, 6}},
+        {"empty marks nothing", {{false, {5, 5, 4, 5}}}, {}},
+        {"outside marks nothing", {{false, {10, 0, 12, 3}}}, {}},
+    };
+    for (const Case& c : cases) {
+        Texture2D t(10, 8);
+        t.Apply();
+        TexelBox got;
+        t.TakeUploadBox(got);
+        for (const Mark& m : c.marks) {
+            if (m.rows)
+                t.MarkChanged(m.box.yMin, m.box.yMax);
+            else
+                t.MarkChanged(m.box);
+        }
+        t.Apply();
+        got = {};
+        EXPECT_EQ(t.TakeUploadBox(got), !c.expected.Empty()) << c.name;
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+    // A pixel write marks that texel alone, where wrapping puts it.
+    Texture2D t(10, 8);
+    t.Apply();
+    TexelBox got;
+    t.TakeUploadBox(got);
+    t.wrapMode = TextureWrapMode::Repeat;
+    t.SetPixel32(13, -1, {});
+    t.Apply();
+    ASSERT_TRUE(t.TakeUploadBox(got));
+    EXPECT_EQ(got, (TexelBox{3, 7, 3, 7}));
 }
 
 TEST(Texture2D, LoadMarksEveryRow) {

@@ -49,8 +49,8 @@ SDL_Texture* SdlRenderDevice::TextureFor(const Texture2D& texture, Uint64 now) {
     // The texture object is not const; the draw list only promises not to change its pixels.
     auto& source = const_cast<Texture2D&>(texture);
     Cached& c = m_cache[texture.Id()];
-    int yMin = 0, yMax = texture.height() - 1;
-    bool pending = source.TakeUploadRows(yMin, yMax);
+    TexelBox box;
+    bool pending = source.TakeUploadBox(box);
     const int format = static_cast<int>(texture.format());
     if (!c.texture || c.width != texture.width() || c.height != texture.height() || c.format != format) {
         if (c.texture) SDL_DestroyTexture(c.texture);
@@ -66,14 +66,16 @@ SDL_Texture* SdlRenderDevice::TextureFor(const Texture2D& texture, Uint64 now) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        yMin = 0;
-        yMax = c.height - 1;
+        box = {0, 0, c.width - 1, c.height - 1};
         pending = true;
     }
     if (pending) {
-        const int pitch = c.width * texture.BytesPerPixel();
-        SDL_Rect rows{0, yMin, c.width, yMax - yMin + 1};
-        SDL_UpdateTexture(c.texture, &rows, texture.RawData() + static_cast<std::size_t>(yMin) * pitch, pitch);
+        const int bpp = texture.BytesPerPixel(), pitch = c.width * bpp;
+        SDL_Rect rect{box.xMin, box.yMin, box.xMax - box.xMin + 1, box.yMax - box.yMin + 1};
+        SDL_UpdateTexture(c.texture, &rect,
+                          texture.RawData() + static_cast<std::size_t>(box.yMin) * pitch +
+                              static_cast<std::size_t>(box.xMin) * bpp,
+                          pitch);
     }
     const int filter = static_cast<int>(texture.filterMode);
     if (c.filter != filter) {
@@ -91,7 +93,9 @@ void SdlRenderDevice::DrawInSoftware(const DrawList& list) {
     if (w <= 0 || h <= 0) return;
     if (w != m_software->width() || h != m_software->height()) m_software->Resize(w, h);
     m_software->Draw(list);
+    bool fresh = false;
     if (!m_frame || m_frameWidth != w || m_frameHeight != h) {
+        fresh = true;
         if (m_frame) SDL_DestroyTexture(m_frame);
         m_frame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         m_frameWidth = w;
@@ -102,9 +106,18 @@ void SdlRenderDevice::DrawInSoftware(const DrawList& list) {
         }
         SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
     }
-    int fw = 0, fh = 0;
-    std::vector<std::uint8_t> pixels = m_software->ReadPixels(fw, fh);
-    SDL_UpdateTexture(m_frame, nullptr, pixels.data(), fw * 4);
+    // Only what the draw repainted goes up (all of it into a new frame texture).
+    const std::uint8_t* pixels = reinterpret_cast<const std::uint8_t*>(m_software->Row(0));
+    const int pitch = w * 4;
+    if (fresh) {
+        SDL_UpdateTexture(m_frame, nullptr, pixels, pitch);
+    } else {
+        for (const SoftwareRenderer::PixelBox& b : m_software->LastDamage()) {
+            SDL_Rect rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            SDL_UpdateTexture(m_frame, &rect, pixels + static_cast<std::size_t>(b.y0) * pitch + std::size_t(b.x0) * 4,
+                              pitch);
+        }
+    }
     m_hasFrame = true;
     Replay();
     SDL_RenderPresent(m_renderer);

@@ -2,12 +2,13 @@
 // and clip becomes one SDL_RenderGeometry call (rotated quads, vertex-colour
 // tint, alpha blending). One SDL texture per Texture2D::Id(), stored bottom
 // row first like the Texture2D so texture coordinates need no flip; only the
-// rows TakeUploadRows reports are re-uploaded, and textures not drawn for a
+// box TakeUploadBox reports is re-uploaded, and textures not drawn for a
 // few seconds are let go. The last frame is kept so it can be shown again
 // (window exposed) or read back without the UI drawing anew.
 // On SDL's software renderer, whose triangle filler maps texture coordinates
 // one texel short, frames are drawn by our SoftwareRenderer instead and shown
-// as one texture: the same pixels a headless run gives.
+// as one texture, updated where that draw repainted: the same pixels a
+// headless run gives.
 #pragma once
 
 #include <SDL.h>

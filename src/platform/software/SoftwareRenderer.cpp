@@ -153,29 +153,31 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
     // The texture object itself is not const; the draw list only promises not to change its pixels.
     auto& source = const_cast<Texture2D&>(texture);
     CachedTexture& c = m_cache[texture.Id()];
-    int yMin = 0, yMax = texture.height() - 1;
-    bool pending = source.TakeUploadRows(yMin, yMax);
+    TexelBox box;
+    bool pending = source.TakeUploadBox(box);
     if (c.width != texture.width() || c.height != texture.height()) {
         c.width = texture.width();
         c.height = texture.height();
         c.rgba.assign(static_cast<std::size_t>(c.width) * c.height, 0);
-        yMin = 0;
-        yMax = c.height - 1;
+        box = {0, 0, c.width - 1, c.height - 1};
         pending = true;
     }
     if (pending) {
         const int bpp = texture.BytesPerPixel();
         const std::uint8_t* src = texture.RawData();
-        for (int y = yMin; y <= yMax; ++y) {
-            std::uint32_t* dst = &c.rgba[static_cast<std::size_t>(y) * c.width];
-            const std::uint8_t* row = src + static_cast<std::size_t>(y) * c.width * bpp;
+        const int count = box.xMax - box.xMin + 1;
+        for (int y = box.yMin; y <= box.yMax; ++y) {
+            std::uint32_t* dst = &c.rgba[static_cast<std::size_t>(y) * c.width + box.xMin];
+            const std::uint8_t* row = src + (static_cast<std::size_t>(y) * c.width + box.xMin) * bpp;
             if (bpp == 4) {
-                std::memcpy(dst, row, static_cast<std::size_t>(c.width) * 4);
+                std::memcpy(dst, row, static_cast<std::size_t>(count) * 4);
             } else {
-                for (int x = 0; x < c.width; ++x) dst[x] = Pack(row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
+                for (int x = 0; x < count; ++x) dst[x] = Pack(row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
             }
         }
-        m_stats.uploadedRows += yMax - yMin + 1;
+        m_stats.uploadedRows += box.yMax - box.yMin + 1;
+        m_stats.uploadedTexels += static_cast<long long>(count) * (box.yMax - box.yMin + 1);
+        c.changed = box;
         ++c.version;
     }
     c.lastDraw = m_stats.draws;
@@ -195,6 +197,9 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         m_textures[i] = q.texture ? &Upload(*q.texture) : nullptr;
         k.texture = q.texture ? q.texture->Id() : 0;
         k.version = q.texture ? m_textures[i]->version : 0;
+        k.changed = q.texture ? m_textures[i]->changed : TexelBox{};
+        k.textureWidth = q.texture ? m_textures[i]->width : 0;
+        k.textureHeight = q.texture ? m_textures[i]->height : 0;
         k.point = q.texture && q.texture->filterMode == FilterMode::Point;
     }
     FindDamage(m_keys, clear);
@@ -214,9 +219,15 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     m_stats.cachedTextures = static_cast<int>(m_cache.size());
 }
 
-bool SoftwareRenderer::Same(const QuadKey& a, const QuadKey& b) {
+bool SoftwareRenderer::Same(const QuadKey& a, const QuadKey& b) { return a.version == b.version && SameButTexels(a, b); }
+
+// Apart from the texels: the texture's version is ignored here, and its size is
+// checked since a resized texture is a whole new set of texels.
+bool SoftwareRenderer::SameButTexels(const QuadKey& a, const QuadKey& b) {
     const DrawQuad &p = a.quad, &q = b.quad;
-    if (a.texture != b.texture || a.version != b.version || a.point != b.point) return false;
+    if (a.texture != b.texture || a.point != b.point || a.textureWidth != b.textureWidth ||
+        a.textureHeight != b.textureHeight)
+        return false;
     if (!(p.uv == q.uv) || p.color.r != q.color.r || p.color.g != q.color.g || p.color.b != q.color.b ||
         p.color.a != q.color.a || p.clipped != q.clipped || (p.clipped && !(p.clip == q.clip)))
         return false;
@@ -280,8 +291,72 @@ void SoftwareRenderer::FindDamage(const std::vector<QuadKey>& keys, Color32 clea
         --endNew;
         --endOld;
     }
+    if (endNew == endOld) {
+        // The same number of quads between: a pair that differs only by this
+        // draw's upload to its texture repaints only what the changed texels cover.
+        for (std::size_t i = lo; i < endNew; ++i) {
+            const QuadKey &now = keys[i], &before = m_last[i];
+            if (now.version == before.version && SameButTexels(now, before)) continue;
+            if (now.version == before.version + 1 && SameButTexels(now, before)) {
+                AddDamage(TexelBounds(now, now.changed));
+                continue;
+            }
+            AddDamage(Bounds(now.quad));
+            AddDamage(Bounds(before.quad));
+        }
+        return;
+    }
     for (std::size_t i = lo; i < endNew; ++i) AddDamage(Bounds(keys[i].quad));
     for (std::size_t i = lo; i < endOld; ++i) AddDamage(Bounds(m_last[i].quad));
+}
+
+SoftwareRenderer::PixelBox SoftwareRenderer::TexelBounds(const QuadKey& k, const TexelBox& texels) const {
+    if (texels.Empty()) return {};
+    const DrawQuad& q = k.quad;
+    // A pixel reads the texels around its texel coordinate f = f0 + s * span
+    // (texel centres at integers): the pair from floor(f), or the nearest
+    // one. Half a texel of slack on top covers the fixed-point stepping;
+    // edge texels also give every coordinate beyond them (sampling clamps).
+    const double kSlack = 1.5, kFar = 1e30;
+    auto range = [&](double f0, double span, int lo, int hi, int size, double& a, double& b) {
+        const double from = lo <= 0 ? -kFar : lo - kSlack, to = hi >= size - 1 ? kFar : hi + kSlack;
+        if (span == 0) {
+            a = 0;
+            b = f0 >= from && f0 <= to ? 1 : -1;
+            return;
+        }
+        a = (from - f0) / span;
+        b = (to - f0) / span;
+        if (a > b) std::swap(a, b);
+        a = std::max(a, 0.0);
+        b = std::min(b, 1.0);
+    };
+    const double tw = k.textureWidth, th = k.textureHeight;
+    double s0, s1, t0, t1;
+    range(q.uv.x * tw - 0.5, q.uv.width * tw, texels.xMin, texels.xMax, k.textureWidth, s0, s1);
+    range(q.uv.y * th - 0.5, q.uv.height * th, texels.yMin, texels.yMax, k.textureHeight, t0, t1);
+    if (!(s0 <= s1) || !(t0 <= t1)) return {};
+    const double ox = q.corners[0].x, oy = q.corners[0].y;
+    const double ux = q.corners[3].x - ox, uy = q.corners[3].y - oy;
+    const double vx = q.corners[1].x - ox, vy = q.corners[1].y - oy;
+    double minX = kFar, maxX = -kFar, minY = kFar, maxY = -kFar;
+    for (double s : {s0, s1})
+        for (double t : {t0, t1}) {
+            const double x = ox + s * ux + t * vx, y = oy + s * uy + t * vy;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return Bounds(q);
+    const PixelBox whole = Bounds(q);
+    PixelBox b;  // a pixel of slack around
+    b.x0 = std::max(whole.x0, static_cast<int>(std::floor(std::max(minX, -1e7))) - 1);
+    b.x1 = std::min(whole.x1, static_cast<int>(std::ceil(std::min(maxX, 1e7))) + 1);
+    b.y0 = std::max(whole.y0, static_cast<int>(std::floor(std::max(minY, -1e7))) - 1);
+    b.y1 = std::min(whole.y1, static_cast<int>(std::ceil(std::min(maxY, 1e7))) + 1);
+    if (b.Empty()) return {};
+    return b;
 }
 
 // Boxes never overlap (a pixel is repainted once): a box that overlaps another

@@ -4,13 +4,14 @@
 // bottom-left, bottom-right and top-left corners. Textures are sampled
 // bilinearly with clamped edges (nearest texel under FilterMode::Point), times
 // the tint, and blended source-over. Like a GPU it keeps its own copy of each
-// texture (by Id) and refreshes only the rows TakeUploadRows reports, so a
+// texture (by Id) and refreshes only the box TakeUploadBox reports, so a
 // change that was never applied does not show here either.
 //
 // Drawing costs per pixel, so a draw repaints only the damage: the boxes of
 // the quads that differ from the last draw's (moved, recoloured, re-clipped,
-// new texels, added or removed), old and new, gathered into a few boxes. The
-// pixels come out exactly as a full repaint would give them.
+// added or removed), old and new, and for a quad whose texture alone changed
+// the screen box of the changed texels, gathered into a few boxes. The pixels
+// come out exactly as a full repaint would give them.
 #pragma once
 
 #include <array>
@@ -40,6 +41,7 @@ public:
     struct Stats {
         long long draws = 0;
         long long uploadedRows = 0;     // rows copied into the texture cache, all frames
+        long long uploadedTexels = 0;   // texels copied into the texture cache, all frames
         long long repaintedPixels = 0;  // pixels inside the damage, all frames
         int cachedTextures = 0;
     };
@@ -65,17 +67,25 @@ private:
         std::vector<std::uint32_t> rgba;  // packed as in m_pixels, row 0 at the bottom
         long long lastDraw = 0;
         std::uint64_t version = 0;  // counts the changes of rgba
+        TexelBox changed;           // the texels the last change wrote
     };
     // What decides a quad's pixels: its geometry, tint and clip, and which texels it samples how.
     struct QuadKey {
         DrawQuad quad;  // its texture pointer is never followed (the texture may be gone)
         std::uint64_t texture = 0, version = 0;
+        TexelBox changed;  // the texels that differ from the version before
+        int textureWidth = 0, textureHeight = 0;
         bool point = false;
     };
     const CachedTexture& Upload(const Texture2D& texture);
+    // Same tells whether two quads paint the same pixels; SameButTexels whether
+    // they differ only by the change `now` made to its texture since `before`.
     static bool Same(const QuadKey& a, const QuadKey& b);
+    static bool SameButTexels(const QuadKey& now, const QuadKey& before);
     // The pixels a quad may touch, within the screen.
     PixelBox Bounds(const DrawQuad& q) const;
+    // The pixels of a quad whose colour may depend on the texels in `texels`.
+    PixelBox TexelBounds(const QuadKey& k, const TexelBox& texels) const;
     // Sets m_damage to cover every pixel the new list may paint differently.
     void FindDamage(const std::vector<QuadKey>& keys, Color32 clear);
     void AddDamage(PixelBox box);
