@@ -152,7 +152,8 @@ void ColoringStroke::Segment(Texture2D& texture, Vector2 a, Vector2 b) {
             const std::uint32_t bit = 1u << (x % kTile);
             if (bits & bit) continue;  // each pixel once per stroke: the looks do not flicker
             bits |= bit;
-            const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            const std::size_t index =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
             const std::uint32_t old = Read(data, index);
             tile.before[(y % kTile) * kTile + x % kTile] = old;
             const std::uint32_t value = NextValue(x, y);
@@ -179,8 +180,8 @@ std::unique_ptr<StrokeRecord> ColoringStroke::End(const Texture2D& texture) {
     record->width = texture.width();
     record->height = texture.height();
     const std::uint8_t* data = texture.RawData();
-    const bool sameSize = m_tilesX == (texture.width() + kTile - 1) / kTile &&
-                          m_tilesY == (texture.height() + kTile - 1) / kTile;
+    const bool sameSize =
+        m_tilesX == (texture.width() + kTile - 1) / kTile && m_tilesY == (texture.height() + kTile - 1) / kTile;
     for (std::size_t i = 0; i < m_used && sameSize; ++i) {
         const WorkTile& work = *m_tiles[i];
         StrokeRecord::Tile tile;
@@ -194,8 +195,9 @@ std::unique_ptr<StrokeRecord> ColoringStroke::End(const Texture2D& texture) {
                 bits &= bits - 1;
                 const int x = work.tx * kTile + c;
                 const std::uint32_t before = work.before[r * kTile + c];
-                const std::uint32_t after = Read(data, static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
-                                                           static_cast<std::size_t>(x));
+                const std::uint32_t after =
+                    Read(data, static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
+                                   static_cast<std::size_t>(x));
                 if (before == after) continue;
                 tile.rows[r] |= 1u << c;
                 tile.before.push_back(before);

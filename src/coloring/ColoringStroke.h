@@ -85,7 +85,7 @@ private:
     int m_codeAt = FillParts::Rolls::kBatch;
 
     int m_tilesX = 0, m_tilesY = 0;
-    std::vector<int> m_slot;  // per tile of the picture: index into m_tiles, or -1
+    std::vector<int> m_slot;                         // per tile of the picture: index into m_tiles, or -1
     std::vector<std::unique_ptr<WorkTile>> m_tiles;  // the first m_used: touched by the open stroke
     std::size_t m_used = 0;
 };

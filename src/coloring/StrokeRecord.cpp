@@ -12,8 +12,8 @@ void StrokeRecord::AddTile(Tile tile) {
 }
 
 void StrokeRecord::Restore(platform::Texture2D& texture, bool before) const {
-    if (texture.width() != width || texture.height() != height ||
-        texture.format() != platform::TextureFormat::RGBA32 || m_tiles.empty())
+    if (texture.width() != width || texture.height() != height || texture.format() != platform::TextureFormat::RGBA32 ||
+        m_tiles.empty())
         return;
     std::uint8_t* data = texture.RawData();
     int yMin = height, yMax = -1;
@@ -29,8 +29,8 @@ void StrokeRecord::Restore(platform::Texture2D& texture, bool before) const {
             while (bits && at < values.size()) {
                 const int x = tile.tx * kTile + std::countr_zero(bits);
                 bits &= bits - 1;
-                const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                          static_cast<std::size_t>(x);
+                const std::size_t index =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
                 std::memcpy(data + index * 4, &values[at++], 4);
             }
         }

@@ -17,9 +17,9 @@ public:
     static constexpr int kTile = 32;  // pixels on a tile's side
 
     struct Tile {
-        int tx = 0, ty = 0;                  // tile column and row
-        std::uint32_t rows[kTile] = {};      // bit x of rows[y]: pixel (x, y) of the tile changed
-        std::vector<std::uint32_t> before;   // changed pixels' values, row by row, left to right
+        int tx = 0, ty = 0;                 // tile column and row
+        std::uint32_t rows[kTile] = {};     // bit x of rows[y]: pixel (x, y) of the tile changed
+        std::vector<std::uint32_t> before;  // changed pixels' values, row by row, left to right
         std::vector<std::uint32_t> after;
     };
 

@@ -26,7 +26,8 @@ bool OnLine(int x) { return x >= 30 && x <= 33; }
 std::shared_ptr<Texture2D> Art() {
     auto t = std::make_shared<Texture2D>(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) t->SetPixel32(x, y, OnLine(x) ? Color32{20, 20, 20, 255} : Color32{255, 255, 255, 255});
+        for (int x = 0; x < kSize; ++x)
+            t->SetPixel32(x, y, OnLine(x) ? Color32{20, 20, 20, 255} : Color32{255, 255, 255, 255});
     return t;
 }
 
