@@ -2,6 +2,7 @@
 
 #include "core/IDataSerializer.h"
 #include "crosspromo/CrossPromoUtils.h"
+#include "platform/FieldTypes.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -12,48 +13,12 @@ namespace {
 
 constexpr std::size_t kMaxCatalogueBytes = std::size_t{1} << 20;
 
-// One list of the catalogue into `out`; false with the reason in `error`.
-bool ReadList(const platform::Json& root, const char* key, std::vector<IconData>& out, std::string& error) {
-    auto it = root.find(key);
-    if (it == root.end()) {
-        error = std::string("no list \"") + key + "\"";
-        return false;
-    }
-    if (!it->is_array()) {
-        error = std::string("\"") + key + "\" is not a list";
-        return false;
-    }
-    if (it->size() > CrossPromoPersister::kMaxEntries) {
-        error = std::string("\"") + key + "\" has " + std::to_string(it->size()) + " entries, more than " +
-                std::to_string(CrossPromoPersister::kMaxEntries);
-        return false;
-    }
-    out.clear();
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const platform::Json& e = (*it)[i];
-        std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-        if (!e.is_object()) {
-            error = where + " is not an object";
-            return false;
-        }
-        IconData icon;
-        auto img = e.find("img");
-        if (img == e.end() || !img->is_string()) {
-            error = where + ".img is not a text";
-            return false;
-        }
-        icon.img = img->get<std::string>();
-        auto url = e.find("url");
-        if (url != e.end()) {
-            if (!url->is_string()) {
-                error = where + ".url is not a text";
-                return false;
-            }
-            icon.url = url->get<std::string>();
-        }
-        out.push_back(std::move(icon));
-    }
-    return true;
+// A list longer than the cap refuses the catalogue; false with the reason in `error`.
+bool WithinCap(const std::vector<IconData>& list, const char* key, std::string& error) {
+    if (list.size() <= CrossPromoPersister::kMaxEntries) return true;
+    error = std::string("\"") + key + "\" has " + std::to_string(list.size()) + " entries, more than " +
+            std::to_string(CrossPromoPersister::kMaxEntries);
+    return false;
 }
 
 }  // namespace
@@ -84,9 +49,15 @@ bool CrossPromoPersister::SetDownloadedData(std::string_view jsonString) {
     limits.maxDepth = 8;
     auto root = platform::JsonText::Parse(jsonString, &error, false, limits);
     CrossPromoPersisterData data;
-    if (root && !root->is_object()) error = "the catalogue is not an object";
-    bool ok = root && root->is_object() && ReadList(*root, "banners", data.banners, error) &&
-              ReadList(*root, "popups", data.popups, error);
+    bool ok = root.has_value();
+    if (ok) {
+        // The same field reading as the stored file's.
+        platform::ReadContext ctx;
+        ctx.file = "catalogue";
+        ok = platform::FieldTraits<CrossPromoPersisterData>::Read(data, *root, ctx);
+        if (!ok) error = ctx.error;
+    }
+    ok = ok && WithinCap(data.banners, "banners", error) && WithinCap(data.popups, "popups", error);
     if (!ok) {
         platform::Log::Error("cross promo : catalogue refused: " + error);
         return false;

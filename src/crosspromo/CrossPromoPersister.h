@@ -33,9 +33,11 @@ public:
     const CrossPromoPersisterData& StoredData() const { return m_storedData; }
     const CrossPromoPersisterData& DownloadedData() const { return m_downloadedData; }
 
-    // Reads a downloaded catalogue: an object with the lists "banners" and
-    // "popups" of objects with the texts "img" and "url". Anything else is
-    // logged and gives false, leaving the downloaded record as it was.
+    // Reads a downloaded catalogue as the stored file is read: an object with
+    // the lists "banners" and "popups" of objects with the texts "img" and
+    // "url", where a missing or null list is empty and a missing or null text
+    // is "". A wrong type, or a list over the cap, is logged and gives false,
+    // leaving the downloaded record as it was.
     bool SetDownloadedData(std::string_view jsonString);
     // Stores the downloaded catalogue in the file and shows it.
     void OnLoadSuccess();

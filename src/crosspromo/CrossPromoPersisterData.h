@@ -1,6 +1,7 @@
 // The cross-promotion catalogue: the banner's icons and the pop-up's pictures,
 // each an image address and the link its tap opens. Both the state file
-// "crosspromo.txt" and a downloaded catalogue have this shape.
+// "crosspromo.txt" and a downloaded catalogue have this shape, and both are
+// read alike: a missing or null list is empty, a missing or null text is "".
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace CrossPromo {
 
 struct CrossPromoPersisterData {
     struct IconData {
+        static constexpr bool kNullIsMissing = true;
         template <class V>
         void Fields(V& v) {
             v("img", img);
@@ -19,6 +21,7 @@ struct CrossPromoPersisterData {
         std::string url;  // opened on a tap; empty: no link
     };
 
+    static constexpr bool kNullIsMissing = true;
     template <class V>
     void Fields(V& v) {
         v("banners", banners);

@@ -252,13 +252,16 @@ struct FieldTraits<Color32> {
 
 // Nested records: any type with a `Fields` member template. A record may
 // also refuse what it read: `std::string CheckFields() const` returns why
-// (empty when sound), reported at the record's path.
+// (empty when sound), reported at the record's path. A record that declares
+// `static constexpr bool kNullIsMissing = true` reads a null field as a
+// missing one (it keeps its default); other wrong types still refuse it.
 template <class T>
 requires(detail::HasFields<T> && !std::is_base_of_v<Object, T>) struct FieldTraits<T> {
     static constexpr const char* kind = "record";
     static bool Read(T& f, const Json& j, ReadContext& c) {
         if (!j.is_object()) return c.Fail("expected an object, found " + detail::JsonKind(j));
         JsonReadVisitor v(j, c);
+        if constexpr (requires { T::kNullIsMissing; }) v.SetNullIsMissing(T::kNullIsMissing);
         f.Fields(v);
         if (!v.ok()) return false;
         if (!c.allowUnknownFields && !v.CheckUnknown()) return false;

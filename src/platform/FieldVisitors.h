@@ -25,7 +25,8 @@ public:
         m_known.insert(name);
         if (!m_ok) return;
         auto it = m_obj.find(name);
-        if (it == m_obj.end()) return;  // missing: keeps its default
+        if (it == m_obj.end()) return;                 // missing: keeps its default
+        if (m_nullIsMissing && it->is_null()) return;  // null, for records that read it as missing
         ReadContext::Scope s(m_ctx, name);
         if (!ops.read(field, *it, m_ctx)) m_ok = false;
     }
@@ -44,12 +45,15 @@ public:
         return true;
     }
     bool ok() const { return m_ok; }
+    // A field whose value is null keeps its default, as a missing one does.
+    void SetNullIsMissing(bool v) { m_nullIsMissing = v; }
 
 private:
     const Json& m_obj;
     ReadContext& m_ctx;
     std::set<std::string, std::less<>> m_known;
     bool m_ok = true;
+    bool m_nullIsMissing = false;
 };
 
 class JsonWriteVisitor final : public FieldVisitor {

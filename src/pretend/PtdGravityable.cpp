@@ -52,9 +52,12 @@ void PtdGravityable::SetBeganLanded(bool v) {
     platform::RectTransform* rt = GroundedArea();
     if (!rt) return;
     const float y = RTE::Y(rt);
-    if (RTE::IsOutOfHeight(rt, {0, -m_minDistanceFromBottom})) {
+    // Judged by the root-relative y, as the side push is; the rest height is
+    // then turned back into the object's own anchored y.
+    const float offsetY = RTE::OffsetToRoot(rt).y;
+    if (RTE::IsOutOfHeight(rt, {0, offsetY - m_minDistanceFromBottom})) {
         // Partly below the canvas: rise until the lower edge is 10 above the bottom.
-        m_posY = RTE::AnchoredPosFromRoot(rt, {0, -1}, {0, m_minDistanceFromBottom}).y;
+        m_posY = RTE::AnchoredPosFromRoot(rt, {0, -1}, {0, m_minDistanceFromBottom}).y - offsetY;
         m_speed = std::min((y - m_posY) * 7, -m_minSpeedToPushUp);
         m_shouldBounce = true;
     } else if (v && m_speed >= m_minSpeedToBounce) {

@@ -3,6 +3,7 @@
 // picture under a plain name, keeps the stored catalogue, and is ready for
 // the next download.
 #include "CrossPromoFixture.h"
+#include "platform/FieldTypes.h"
 
 namespace crosspromotest {
 namespace {
@@ -95,13 +96,11 @@ TEST_F(CrossPromoHostileTest, MalformedCataloguesAreRefusedAndLaterDownloadsStil
         {"not JSON", "banners: yes"},
         {"empty", ""},
         {"a list", "[]"},
-        {"no lists", "{}"},
-        {"no pop-ups", R"({"banners":[]})"},
-        {"a null list", R"({"banners":null,"popups":[]})"},
         {"a null entry", R"({"banners":[null],"popups":[]})"},
         {"a number for an address", R"({"banners":[{"img":5,"url":""}],"popups":[]})"},
-        {"a null link", R"({"banners":[{"img":"http://127.0.0.1/a.png","url":null}],"popups":[]})"},
+        {"a number for a link", R"({"banners":[{"img":"http://127.0.0.1/a.png","url":5}],"popups":[]})"},
         {"an object for a list", R"({"banners":[],"popups":{}})"},
+        {"a text for a list", R"({"banners":"none"})"},
         {"deep nesting", R"({"banners":[],"popups":[],"x":)" + std::string(200, '[') + std::string(200, ']') + "}"},
         {"10,000 entries", many},
         {"bad UTF-8", "{\"banners\":[{\"img\":\"\xff\xfe\",\"url\":\"\"}],\"popups\":[]}"},
@@ -137,6 +136,47 @@ TEST_F(CrossPromoHostileTest, MalformedCataloguesAreRefusedAndLaterDownloadsStil
     Open("Menu");
     RunUntilIdle();
     EXPECT_EQ(StoredFile(), next);
+}
+
+TEST_F(CrossPromoHostileTest, MissingAndNullFieldsReadAsEmptyInADownloadAsInTheStoredFile) {
+    // Each text, downloaded over the stored one-icon catalogue, is stored as
+    // the catalogue on the right; the same text as the stored file, with no
+    // server, is shown as that catalogue too.
+    const std::string good = m_server.Url("/good.png");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string stored;
+    } cases[] = {
+        {"no pop-ups", R"({"banners":[{"img":")" + good + R"(","url":"b"}]})", Catalogue({{"/good.png", "b"}}, {})},
+        {"null pop-ups", R"({"banners":[{"img":")" + good + R"(","url":"b"}],"popups":null})",
+         Catalogue({{"/good.png", "b"}}, {})},
+        {"null banners", R"({"banners":null,"popups":[{"img":")" + good + R"(","url":"p"}]})",
+         Catalogue({}, {{"/good.png", "p"}})},
+        {"no link", R"({"banners":[{"img":")" + good + R"("}],"popups":[]})", Catalogue({{"/good.png", ""}}, {})},
+        {"a null link", R"({"banners":[{"img":")" + good + R"(","url":null}]})", Catalogue({{"/good.png", ""}}, {})},
+        {"no lists", "{}", Catalogue({}, {})},
+        {"null lists", R"({"banners":null,"popups":null})", Catalogue({}, {})},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/data/crosspromo.txt", m_good));
+        m_server.Serve("/catalogue.json", c.text, "application/json");
+        platform::LogCapture log;
+        Launch();
+        RunUntilIdle();
+        EXPECT_FALSE(log.Contains("catalogue refused")) << c.name;
+        EXPECT_TRUE(log.Contains("cross promo : refresh stored json")) << c.name;
+        EXPECT_EQ(StoredFile(), c.stored) << c.name;
+    }
+    m_server.Remove("/catalogue.json");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::Files::WriteAllText(m_dir + "/data/crosspromo.txt", c.text));
+        platform::LogCapture log;
+        Launch();
+        RunUntilIdle();
+        EXPECT_FALSE(log.Contains("is unusable")) << c.name;
+        EXPECT_EQ(platform::JsonRecord::ToJson(Manager()->Persister()->StoredData()), c.stored) << c.name;
+    }
 }
 
 }  // namespace

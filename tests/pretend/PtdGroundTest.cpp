@@ -10,6 +10,7 @@
 #include "PtdMechanicsFixture.h"
 #include "core/RectTransformExtensions.h"
 #include "pretend/PtdCollisionController.h"
+#include "pretend/PtdDraggable.h"
 #include "pretend/PtdGravityable.h"
 #include "pretend/PtdGroundController.h"
 
@@ -25,8 +26,20 @@ protected:
         Launch("PtdGround");
     }
     PtdGravityable* Grav(const std::string& id) const { return Comp<PtdGravityable>(id); }
-    // Drops the object where it stands (as a drag ending there does).
-    void Drop(const std::string& id) { Controller()->ProcessComponentInteraction(Obj(id)); }
+    // Drops the object where it stands through its draggable: pressed, moved
+    // away and back, let go. Its first fall step runs in the release frame.
+    void Drop(const std::string& id) {
+        const Vector2 at = ScreenPos(Rt(id));
+        const Vector2 before = Rt(id)->anchoredPosition();
+        Drag(at, at + Vector2{40, 0}, /*hold=*/true, 1);
+        platform::Input::PushPointer(0, platform::PointerAction::Move, at);
+        Frames(1);
+        ASSERT_TRUE(Comp<PtdDraggable>(id)->HasDragged()) << id;
+        ASSERT_EQ(Rt(id)->anchoredPosition(), before) << id << ": back where it stood";
+        Release(at);
+    }
+    // The y relative to the root canvas.
+    float RootY(const std::string& id) const { return Quorvin::RectTransformExtensions::OffsetToRoot(Rt(id)).y + Y(id); }
     // Frames until the object is settled (no longer falling), at most `limit`.
     int SettleFrames(const std::string& id, int limit = 300) {
         for (int n = 1; n <= limit; ++n) {
@@ -54,8 +67,9 @@ TEST_F(PtdGroundTest, LandingSpeedDecidesTheBounce) {
     for (const auto& c : cases) {
         Rt("Apple")->SetAnchoredPosition({-400, c.startY});
         Drop("Apple");
-        EXPECT_TRUE(Obj("Apple")->IsInAction()) << "busy while falling";
-        int frame = 0;
+        EXPECT_FALSE(Obj("Apple")->IsInAction()) << "free to be grabbed while falling";
+        EXPECT_TRUE(Grav("Apple")->ShouldFall());
+        int frame = 1;  // the release frame
         while (!Grav("Apple")->BeganLanded() && frame < 100) {
             Frames(1);
             ++frame;
@@ -98,8 +112,28 @@ TEST_F(PtdGroundTest, AFallThatMeetsNoGroundEndsBelowTheCanvasAndComesBack) {
     EXPECT_FALSE(Obj("Faller")->IsInAction());
 }
 
+TEST_F(PtdGroundTest, UnderAVerticallyOffsetParentTheCanvasIsJudgedFromTheRoot) {
+    // Sunk, 500 down through its parent, meets no ground: it ends 10 above
+    // the canvas bottom. Perched, 500 up through its parent, lands on the
+    // floor's top and rests there.
+    const struct {
+        const char* id;
+        float restMin, restMax;  // root y at rest
+    } cases[] = {{"Sunk", -900, -900}, {"Perched", -680 + 50 - 40, -680 + 50}};
+    for (const auto& c : cases) {
+        const float offset = Quorvin::RectTransformExtensions::OffsetToRoot(Rt(c.id)).y;
+        ASSERT_NE(offset, 0.0f) << c.id;
+        Drop(c.id);
+        ASSERT_GT(SettleFrames(c.id, 600), 0) << c.id << ": the fall ends";
+        EXPECT_EQ(Quorvin::RectTransformExtensions::OffsetToRoot(Rt(c.id)).y, offset) << c.id << ": same parent";
+        EXPECT_GE(RootY(c.id), c.restMin) << c.id;
+        EXPECT_LE(RootY(c.id), c.restMax) << c.id;
+        EXPECT_FALSE(Obj(c.id)->IsInAction()) << c.id;
+    }
+}
+
 TEST_F(PtdGroundTest, PartlyBeyondASideItIsPushedBackAndLandsOnlyWhenInside) {
-    // Edge rests 30 beyond the left side; Offset stands at the same place
+    // Edge rests 30 beyond the left side; Offset as far, on the shelf,
     // through the offset of its plain parent, with a positive x of its own.
     for (const char* id : {"Edge", "Offset"}) {
         const float startX = X(id);
