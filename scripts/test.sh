@@ -10,11 +10,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/format-check.sh"
 dir="$root/build/test"
+jobs=$(nproc 2>/dev/null || echo 2)
+(( jobs > 8 )) && jobs=8
+# Builds with at most 8 jobs unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 # Line tables only (-g1): sanitizer reports keep their files and lines, and the
 # build is about a seventh quicker than with full debug information.
 "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPF_WERROR=ON -DPF_SANITIZE=ON
-jobs=$(nproc 2>/dev/null || echo 2)
-(( jobs > 8 )) && jobs=8
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$dir" && ctest --output-on-failure -j "$jobs")
