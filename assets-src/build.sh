@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rebuilds every generated asset under assets/resources/ from the sources in
 # assets-src/: line art and thumbnails, palette, interface art, stickers,
-# confetti and sounds. Deterministic: a second run gives identical files.
+# confetti and sounds; and the desktop's icons under packaging/icons/.
+# Deterministic: a second run gives identical files.
 #   assets-src/build.sh            everything
 #   assets-src/build.sh --check    only report the line-art regions (no writes)
 # Tools are built into $CONTENT_BUILD_DIR (default /tmp/content-build).
@@ -64,6 +65,18 @@ for kind in UI:ui Stickers:stickers Confetti:confetti; do
     render "$svg" "$dest/$(basename "$svg" .svg).png"
   done
 done
+
+# --- The desktop's icon at the usual sizes (installed with the app, see packaging/)
+icon="$src/icon/org.puddlefern.colouring.svg"
+rm -rf "$repo/packaging/icons"
+for size in 16 22 24 32 48 64 128 256 512; do
+  dest="$repo/packaging/icons/hicolor/${size}x${size}/apps"
+  mkdir -p "$dest"
+  rsvg-convert -w "$size" -h "$size" "$icon" -o "$work/render/icon.png"
+  "$pngtool" copy "$work/render/icon.png" "$dest/org.puddlefern.colouring.png"
+done
+mkdir -p "$repo/packaging/icons/hicolor/scalable/apps"
+cp "$icon" "$repo/packaging/icons/hicolor/scalable/apps/"
 
 # --- Sounds
 mkdir -p "$out/Audio/Sfx" "$out/Audio/Music"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-#   scripts/setup.sh            what building, testing and running need
+#   scripts/setup.sh            what building, testing, packaging and running need
 #   scripts/setup.sh --content  also the tools that rebuild the generated assets
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev fonts-sil-andika
   libcurl4-openssl-dev libjpeg62-turbo-dev libcpp-httplib-dev
   xdg-utils python3 clang-format
+  dpkg-dev desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--content" ]]; then
   packages+=(librsvg2-bin)

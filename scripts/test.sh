@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, checks the sources' format, builds with warnings as errors under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the build also checks every
-# include against the layers), and runs every test; then builds the web
-# version and runs its end-to-end test in headless Chromium.
+# include against the layers), and runs every test; builds the Debian package
+# and tries it (scripts/package.sh --test); then builds the web version and
+# runs its end-to-end test in headless Chromium.
 #   scripts/test.sh            everything (what CI runs)
-#   scripts/test.sh --native   the desktop build and its tests only
+#   scripts/test.sh --native   the desktop build, its tests and the package only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -20,6 +21,9 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$dir" && ctest --output-on-failure -j "$jobs")
+# The Debian package: built from a release build of the app, unpacked and run,
+# validated, and (as root) installed with apt, run and removed.
+"$root/scripts/package.sh" --test
 if [[ ${1:-} != --native ]]; then
   "$root/scripts/web.sh" --test
 fi

@@ -36,8 +36,17 @@ void RegisterAllTypes(platform::TypeRegistry& r) {
     app::RegisterDemoTypes(r);
 }
 
+// An installed app keeps its assets beside its executable's folder
+// (<prefix>/bin and <prefix>/share/puddlefern-colouring); a build run from a
+// checkout finds them in the working folder or in the source tree it was built from.
 std::string DefaultAssets() {
-    if (std::filesystem::is_directory("assets/scenes")) return "assets";
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "puddlefern-colouring";
+        if (std::filesystem::is_directory(installed / "scenes", ec)) return installed.string();
+    }
+    if (std::filesystem::is_directory("assets/scenes", ec)) return "assets";
     return PF_DEFAULT_ASSETS_DIR;
 }
 
@@ -74,6 +83,7 @@ int main(int argc, char** argv) {
         Log::Error("no assets folder at \"" + assets + "\"");
         return 1;
     }
+    Log::Info("assets: " + assets);
     if (!opt.dataDir.empty()) {
         if (!Files::CreateDirectory(opt.dataDir)) {
             Log::Error("cannot use the data folder \"" + opt.dataDir + "\"");
