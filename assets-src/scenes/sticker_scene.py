@@ -64,8 +64,8 @@ def nav(event, scene):
 
 def backgrounds_picture():
     """One image showing the chosen background: the choice is an arrayable's
-    value, kept in the temporary record "selectedbg" (cleared by the level
-    select) and sent again by a tracker when the scene starts."""
+    value; the sticker board keeps it for the picture and sends it again when
+    the scene starts."""
     any_sender = {"m_senderId": "", "m_compareSenderType": 1}
     return {
         "id": "bg", "name": "Background", "rect": stretch(),
@@ -76,47 +76,39 @@ def backgrounds_picture():
              "m_valueEvs": [dict({"m_type": 1, "m_eventId": "bg_", "m_compareEvType": 2}, **any_sender)],
              "m_keyData": [{"m_id": "bg", "m_valueData": [{"m_id": f"bg_{i}", "m_sprite": f"sprite:{b}"}
                                                          for i, b in enumerate(BACKGROUNDS)]}]},
-            {"type": "PtdRecordString", "m_recordEvs": [
-                {"m_type": 1, "m_eventId": "bg_", "m_compareEvType": 2, "m_senderId": "bgbutton",
-                 "m_recordIds": ["selectedbg"], "m_isTemporary": True}]},
         ],
     }
 
 
-def background_memory():
-    # Its own object, so that the background hears the choice as any other event.
-    return {"name": "BackgroundMemory", "components": [
-        {"type": "PtdObject", "m_isSaveable": False},
-        {"type": "PtdTrackString", "m_trackEvs": [{"m_recordId": "selectedbg", "m_isTemporary": True}]}]}
-
-
 def sticker(i, name):
-    oid = f"sticker_{name}"
+    """A tray sticker: the source of the copies a drag takes out."""
     return {
         "name": f"Slot{i}",
         "rect": {"pos": [-STRIP_W / 2 + 10 + SLOT * i + SLOT / 2, 0], "size": [SLOT, SLOT]},
         "children": [{
-            "id": oid, "name": f"Sticker_{name}",
+            "id": f"sticker_{name}", "name": name,
             "rect": {"size": [160, 160]},
-            "components": [
-                {"type": "PtdObject", "m_isSaveable": True},
-                {"type": "Image", "sprite": f"sprite:Stickers/{name}", "preserveAspect": True},
-                {"type": "PtdDragDrop",
-                 "m_beginDragSfx": {"m_sfxName": "sticker_pick"}, "m_endDragSfx": {"m_sfxName": "sticker_drop"},
-                 "m_dropTarget": "@picture", "m_snapBackDuration": 0.3},
-                {"type": "PtdCollider",
-                 "m_colliders": [{"m_id": oid, "m_area": f"@{oid}"}],
-                 "m_collisionTriggers": [{"m_colliderId": "sticker", "m_comparisonCollider": 2,
-                                          "m_otherColliderId": "picture_area", "m_comparisonOther": 0,
-                                          "m_senderEv": {"m_senderId": oid, "m_eventId": "stuck"}}]},
-                {"type": "PtdStickable", "m_stickEvs": [
-                    {"m_type": 0, "m_eventId": "stuck", "m_centerToParent": False, "m_duration": 0,
-                     "m_onStickedEv": {"m_senderId": oid, "m_eventId": "sticked"}}]},
-                {"type": "PtdLayerable", "m_layerableArea": f"@{oid}"},
-                {"type": "PtdAudio", "m_audioEvs": [{"m_type": 0, "m_eventId": "sticked",
-                                                      "m_sfxs": sfx("sticker_sparkle")}]},
-            ],
+            "components": [{"type": "Image", "sprite": f"sprite:Stickers/{name}", "preserveAspect": True}],
         }],
+    }
+
+
+def board(picture, tray):
+    return {
+        "id": "board", "name": "Board", "rect": stretch(),
+        "components": [
+            {"type": "PtdObject", "m_isSaveable": True},
+            {"type": "StickerBoard", "m_picture": "@picture", "m_holder": "@stickers", "m_tray": "@tray",
+             "m_strip": "@strip", "m_dragLayer": "@drag", "m_template": "@stickerTemplate",
+             "m_sources": [f"@sticker_{n}/Image" for n in STICKERS], "m_size": 200, "m_maxCount": 200,
+             "m_backgroundEv": {"m_type": 1, "m_eventId": "bg_", "m_compareEvType": 2, "m_senderId": "bgbutton"},
+             "m_placedEv": {"m_senderId": "board", "m_eventId": "sticked"},
+             "m_pickSfx": {"m_sfxName": "sticker_pick"}, "m_stickSfx": {"m_sfxName": "sticker_sparkle"},
+             "m_backSfx": {"m_sfxName": "sticker_drop"}, "m_fullSfx": {"m_sfxName": "sticker_drop"}},
+        ],
+        "children": [picture, tray,
+                     {"id": "stickerTemplate", "name": "StickerTemplate", "active": False, "rect": {"size": [200, 200]},
+                      "components": [{"type": "Image", "preserveAspect": True}]}],
     }
 
 
@@ -139,13 +131,13 @@ def scene():
                      {"type": "PtdTextureReader", "m_image": "@picture/Image", "isLoadFromTexture": True},
                      {"type": "PtdDoneLevelCheck", "m_isOnFirstTime": {"m_senderId": "picture", "m_eventId": "first_time"}},
                      {"type": "PtdRecordLevelSelect"},
-                     {"type": "PtdCollider", "m_colliders": [{"m_id": "picture_area", "m_area": "@picture"}]},
-                 ]},
+                 ],
+                 "children": [{"id": "stickers", "name": "Stickers", "rect": stretch()}]},
             ],
         }],
     }
     tray = {
-        "name": "Tray",
+        "id": "tray", "name": "Tray",
         "components": [
             layout(place([0, 0], [0, 150], [-40, 240], PORTRAIT, anchor_max=[1, 0]),
                    place([0, 0], [110, 150], [-260, 240], anchor_max=[1, 0])),
@@ -156,11 +148,7 @@ def scene():
             "id": "strip", "name": "Strip",
             "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
                      "size": [STRIP_W, 220]},
-            "components": [
-                {"type": "PtdObject", "m_isSaveable": False},
-                {"type": "Image", "color": "#FFFFFF00"},
-                {"type": "PtdScrollable", "m_axis": 0, "m_limit": [-(STRIP_W - 1000), 0]},
-            ],
+            "components": [{"type": "Image", "color": "#FFFFFF00"}],
             "children": [sticker(i, n) for i, n in enumerate(STICKERS)],
         }],
     }
@@ -210,12 +198,13 @@ def scene():
     backgrounds = {
         "name": "Backgrounds",
         "components": [layout(place([0.5, 0.5], [0, 0], [1080, 1920], fit=2))],
-        "children": [backgrounds_picture(), background_memory()],
+        "children": [backgrounds_picture()],
     }
     main = {
         "id": "main", "name": "Main", "rect": stretch(),
         "components": [layout(place([0.5, 0.5], [0, 0], [100, 100], fit=3))],
-        "children": [backgrounds, picture, tray, {"id": "layer", "name": "Layer", "rect": stretch()}] + buttons + [confetti, flash],
+        "children": [backgrounds, board(picture, tray), {"id": "layer", "name": "Layer", "rect": stretch()}] + buttons +
+                    [{"id": "drag", "name": "DragLayer", "rect": stretch()}, confetti, flash],
     }
     return {
         "dragThreshold": 10,
@@ -234,9 +223,10 @@ def scene():
 
 HEADER = """// The sticker play scene (generated by assets-src/scenes/sticker_scene.py).
 // The child's coloured picture in the middle with confetti the first time it
-// comes here, a scrolling tray of stickers that stick onto the picture (or
-// slide back to the tray), a choice of three backgrounds, home, back to
-// colouring and a camera that keeps a photo of the screen. The canvas scaler
+// comes here, a scrolling tray of sticker stamps whose copies stick onto the
+// picture (or slide back to the tray), a choice of three backgrounds, all
+// kept per picture, home, back to colouring and a camera that keeps a photo
+// of the screen. The canvas scaler
 // keeps the shorter side 1080 units; portrait screens have a top row of
 // buttons, landscape ones a column at the left; the tray runs along the bottom.
 """

@@ -30,6 +30,7 @@
 #include "coloring/PtdDoneLevelCheck.h"
 #include "coloring/PtdRecordLevelSelect.h"
 #include "coloring/PtdTextureReader.h"
+#include "coloring/StickerBoard.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -100,6 +101,7 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
     r.Add<PtdDoneLevelCheck>();
     r.Add<PtdRecordLevelSelect>();
     r.Add<PtdTextureReader>();
+    r.Add<StickerBoard>();
 }
 
 void RegisterGameTypes(platform::TypeRegistry& r) {
