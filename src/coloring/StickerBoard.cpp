@@ -45,6 +45,12 @@ void RemoveAll(Pretend::SaveObjectData& rec, const std::string& key) {
     while (rec.TryGetPair(key, pair)) rec.RemovePair(key);
 }
 
+void Apply(RectTransform* rt, const StickerPlacement& p) {
+    rt->SetAnchoredPosition(p.m_pos);
+    rt->SetLocalScale({p.m_scale, p.m_scale, 1});
+    rt->SetLocalRotationZ(p.m_turn);
+}
+
 bool IsUnder(const platform::GameObject* g, const platform::GameObject* ancestor) {
     for (; g; g = g->parent())
         if (g == ancestor) return true;
@@ -56,8 +62,7 @@ bool IsUnder(const platform::GameObject* g, const platform::GameObject* ancestor
 StickerBoard::StickerBoard() = default;
 StickerBoard::~StickerBoard() = default;
 
-void StickerBoard::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter,
-                                 Pretend::IGameController& gameController) {
+void StickerBoard::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_sfxManager = Pretend::FindSfxManager(sceneStarter);
     if (auto* p = Quorvin::Serialization::FindPersister<ColoringPersister>(sceneStarter.Engine()))
@@ -65,11 +70,11 @@ void StickerBoard::InitComponent(Quorvin::Core::ISceneStarter& sceneStarter,
     m_ptdPersister = Quorvin::Serialization::FindPersister<Pretend::PtdPersister>(sceneStarter.Engine());
     if (platform::GameObject* t = m_template.get()) t->SetActive(false);
     if (RectTransform* strip = m_strip.get())
-        m_scrollable = std::make_unique<Quorvin::UI::CScrollable>(strip, Quorvin::UI::SwipeAxis::Horizontal,
-                                                                  Vector2{0, 0});
+        m_scrollable = std::make_unique<Quorvin::UI::CScrollable>(strip, Quorvin::UI::SwipeAxis::Horizontal, Vector2{0, 0});
     if (!m_picture || !m_holder || !m_tray || !m_dragLayer || !m_template)
-        platform::Log::Error("sticker board " + platform::ToString(this) + ": a picture, holder, tray, drag layer or "
-                                                                          "template is missing; stickers stay in the tray");
+        platform::Log::Error("sticker board " + platform::ToString(this) +
+                             ": a picture, holder, tray, drag layer or "
+                             "template is missing; stickers stay in the tray");
 }
 
 Vector2 StickerBoard::PictureHalf() const {
@@ -93,7 +98,15 @@ void StickerBoard::WriteRecord() {
     Pretend::SaveObjectData& rec = owner->ObjectData();
     const std::string key = kStickersKey + m_pictureKey;
     RemoveAll(rec, key);
-    for (const StickerPlacement& p : Placements()) rec.AddPair(Pretend::KVData(key, p.ToValue()));
+    for (const Placed& placed : m_placed) {
+        RectTransform* rt = placed.rt.get();
+        if (!rt) continue;
+        const std::string value =
+            StickerPlacement{placed.name, rt->anchoredPosition(), rt->localScale().x, rt->localEulerAngles().z}.ToValue();
+        rec.AddPair(Pretend::KVData(key, value));
+        // The sticker takes the written values, so that the next visit shows it exactly as now.
+        if (std::optional<StickerPlacement> p = StickerPlacement::Parse(value)) Apply(rt, *p);
+    }
 }
 
 void StickerBoard::OnLoaded() {
@@ -125,9 +138,7 @@ bool StickerBoard::PutBack(const StickerPlacement& p) {
     platform::GameObject* obj = NewCopy(slot);
     if (!obj) return false;
     RectTransform* rt = obj->transform();
-    rt->SetAnchoredPosition(p.m_pos);
-    rt->SetLocalScale({p.m_scale, p.m_scale, 1});
-    rt->SetLocalRotationZ(p.m_turn);
+    Apply(rt, p);
     m_placed.push_back({platform::Ref<RectTransform>(rt), p.m_name});
     return true;
 }
@@ -156,8 +167,8 @@ void StickerBoard::CarrySharedRecord() {
         ++carried;
     }
     if (carried > 0)
-        platform::Log::Info("sticker board: " + std::to_string(carried) + " stickers of the shared record carried to picture " +
-                            m_pictureKey);
+        platform::Log::Info("sticker board: " + std::to_string(carried) +
+                            " stickers of the shared record carried to picture " + m_pictureKey);
 }
 
 void StickerBoard::OnStartGame() {
@@ -244,7 +255,8 @@ void StickerBoard::OnBeginDrag(platform::PointerEventData& e) {
     f->pos = e.position;
     platform::GameObject* hit = f->hit.get();
     const Vector2 move = e.position - e.pressPosition;
-    if (int slot = SlotOf(hit); slot >= 0 && std::fabs(move.y) >= std::fabs(move.x)) {
+    // Out of the tray unless the finger sets off almost level: that scrolls it.
+    if (int slot = SlotOf(hit); slot >= 0 && std::fabs(move.x) <= 3 * std::fabs(move.y)) {
         if (static_cast<int>(m_placed.size()) >= m_maxCount) {
             m_shakes.push_back({platform::Ref<RectTransform>(m_sources[slot]->transform()), 0});
             PlaySfx(m_fullSfx);
@@ -307,7 +319,8 @@ void StickerBoard::OnEndDrag(platform::PointerEventData& e) {
 void StickerBoard::Drop(Carry carry, Vector2 finger) {
     RectTransform* rt = carry.rt.get();
     if (!rt) return;
-    const StickerDropResult r = StickerDrop::Decide(finger, ScreenRect(rt), ScreenRect(m_picture.get()), ScreenRect(m_tray.get()));
+    const StickerDropResult r =
+        StickerDrop::Decide(finger, ScreenRect(rt), ScreenRect(m_picture.get()), ScreenRect(m_tray.get()));
     if (r == StickerDropResult::Stick && static_cast<int>(m_placed.size()) < m_maxCount)
         Stick(rt, carry.name);
     else
@@ -347,8 +360,10 @@ void StickerBoard::SlideBack(RectTransform* rt, const std::string& name) {
         to.y = tray.center().y;
     }
     rt->SetParent(m_dragLayer.get(), true);
-    m_slides.push_back({platform::Ref<RectTransform>(rt), rt->position(), to, rt->localScale().xy(), scaleTo,
-                        rt->localEulerAngles().z, 0});
+    // Taps and drags go through it to the tray while it slides.
+    if (auto* img = rt->gameObject()->GetComponent<platform::Image>()) img->raycastTarget = false;
+    m_slides.push_back(
+        {platform::Ref<RectTransform>(rt), rt->position(), to, rt->localScale().xy(), scaleTo, rt->localEulerAngles().z, 0});
     PlaySfx(m_backSfx);
 }
 
@@ -377,7 +392,13 @@ void StickerBoard::StartPinch() {
         m_scroll = Carry{};
         if (m_scrollable) m_scrollable->OnEndScroll();
     }
-    m_pinch = {a.id, b.id, platform::Ref<RectTransform>(rt), a.pos, b.pos, rt->position(), rt->localScale().x,
+    m_pinch = {a.id,
+               b.id,
+               platform::Ref<RectTransform>(rt),
+               a.pos,
+               b.pos,
+               rt->position(),
+               rt->localScale().x,
                rt->localEulerAngles().z};
 }
 

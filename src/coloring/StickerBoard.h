@@ -55,17 +55,17 @@ public:
         v("m_backSfx", m_backSfx);
         v("m_fullSfx", m_fullSfx);
     }
-    platform::Ref<platform::RectTransform> m_picture;    // the picture as drawn: the drop area
-    platform::Ref<platform::RectTransform> m_holder;     // over the picture: parent of the placed stickers
-    platform::Ref<platform::RectTransform> m_tray;       // dropping here takes a sticker away
-    platform::Ref<platform::RectTransform> m_strip;      // the tray's scrolling row of stickers
-    platform::Ref<platform::RectTransform> m_dragLayer;  // above everything while a sticker is carried
-    platform::Ref<platform::GameObject> m_template;      // a hidden image: the model of every copy
+    platform::Ref<platform::RectTransform> m_picture;       // the picture as drawn: the drop area
+    platform::Ref<platform::RectTransform> m_holder;        // over the picture: parent of the placed stickers
+    platform::Ref<platform::RectTransform> m_tray;          // dropping here takes a sticker away
+    platform::Ref<platform::RectTransform> m_strip;         // the tray's scrolling row of stickers
+    platform::Ref<platform::RectTransform> m_dragLayer;     // above everything while a sticker is carried
+    platform::Ref<platform::GameObject> m_template;         // a hidden image: the model of every copy
     std::vector<platform::Ref<platform::Image>> m_sources;  // the tray's stickers; the object's name names it
-    float m_size = 200;                                  // a placed sticker's side at size 1, picture units
-    int m_maxCount = 200;                                // stickers per picture
-    Quorvin::Pretend::BaseReceiverEv m_backgroundEv;     // a background chosen for this picture
-    Quorvin::Pretend::BaseSenderEv m_placedEv;           // sent when a sticker sticks
+    float m_size = 200;                                     // a placed sticker's side at size 1, picture units
+    int m_maxCount = 200;                                   // stickers per picture
+    Quorvin::Pretend::BaseReceiverEv m_backgroundEv;        // a background chosen for this picture
+    Quorvin::Pretend::BaseSenderEv m_placedEv;              // sent when a sticker sticks
     Quorvin::Audio::SfxData m_pickSfx;
     Quorvin::Audio::SfxData m_stickSfx;
     Quorvin::Audio::SfxData m_backSfx;

@@ -11,8 +11,8 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
 }
 }  // namespace
 
-StickerDropResult StickerDrop::Decide(platform::Vector2 finger, const platform::Rect& sticker,
-                                      const platform::Rect& picture, const platform::Rect& tray) {
+StickerDropResult StickerDrop::Decide(platform::Vector2 finger, const platform::Rect& sticker, const platform::Rect& picture,
+                                      const platform::Rect& tray) {
     if (tray.Contains(finger)) return StickerDropResult::BackToTray;
     return Overlap(sticker, picture) ? StickerDropResult::Stick : StickerDropResult::BackToTray;
 }

@@ -13,8 +13,8 @@ enum class StickerDropResult { Stick, BackToTray };
 struct StickerDrop {
     // All in screen pixels: the finger, the sticker's drawn bounds, the
     // picture as drawn and the tray.
-    static StickerDropResult Decide(platform::Vector2 finger, const platform::Rect& sticker,
-                                    const platform::Rect& picture, const platform::Rect& tray);
+    static StickerDropResult Decide(platform::Vector2 finger, const platform::Rect& sticker, const platform::Rect& picture,
+                                    const platform::Rect& tray);
     // `pos` moved to the nearest point of the centred box of half-size `half`
     // (a point of the picture in its own units).
     static platform::Vector2 ClampInto(platform::Vector2 pos, platform::Vector2 half);

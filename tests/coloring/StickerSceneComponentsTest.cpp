@@ -32,7 +32,8 @@ protected:
         });
     }
     const platform::Sprite* Shown() {
-        platform::GameObject* pic = m_runtime->ActiveScene()->Find("Canvas/Root/Main/PictureArea/PictureHolder/Picture");
+        platform::GameObject* pic =
+            m_runtime->ActiveScene()->Find("Canvas/Root/Main/Board/PictureArea/PictureHolder/Picture");
         auto* image = pic ? pic->GetComponent<platform::Image>() : nullptr;
         return image ? image->sprite.get() : nullptr;
     }

@@ -89,15 +89,16 @@ TEST(StickerScene, ColouredPictureConfettiOnceStickersStayAndReturn) {
     Texture2D c = LoadPng(dir + "/c.png"), d = LoadPng(dir + "/d.png");
     EXPECT_EQ(Changed(c, d, 0, 0, 540, 960), 0) << "the confetti stopped after its timer";
     EXPECT_GT(YellowAround(c, 200, 400), 100) << "the star stuck where it was dropped";
-    EXPECT_LT(YellowAround(c, 60, 885), 50) << "and left its slot";
+    EXPECT_GT(YellowAround(c, 60, 885), 100) << "and the tray keeps its star";
     EXPECT_TRUE(IsRed(PixelFromTop(c, 157, 885)) || Changed(a, c, 130, 860, 185, 910) < 100)
         << "the heart slid back to the tray";
     Texture2D e = LoadPng(dir + "/e.png"), f = LoadPng(dir + "/f.png");
     EXPECT_EQ(Changed(e, f, 0, 0, 540, 960), 0) << "no confetti the second time";
     EXPECT_GT(YellowAround(e, 200, 400), 100) << "the star is still on the picture after a visit elsewhere";
 
-    // A new launch with the same data: the star is where it was left.
-    auto again = RunScene(dir, "Sticker", "[{\"wait\": 0.4}, " + Shot(dir, "g") + "]");
+    // A new launch with the same data: the star is where it was left on this picture.
+    auto again = RunScene(dir, "Game",
+                          std::string("[{\"wait\": 0.2}, ") + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "g") + "]");
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_GT(YellowAround(LoadPng(dir + "/g.png"), 200, 400), 100);
 }
@@ -105,19 +106,23 @@ TEST(StickerScene, ColouredPictureConfettiOnceStickersStayAndReturn) {
 TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
     const std::string dir = TempDir("stickercam");
     const std::string data = NewDataDir(dir);
-    auto r = RunScene(dir, "Sticker",
-                      "[{\"wait\": 0.3}, " + Shot(dir, "a") + R"(, {"tap": [405, 50]}, {"wait": 0.5}, )" + Shot(dir, "b") +
-                          R"(, {"tap": [490, 50]}, )" + Shot(dir, "c") +
-                          R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}, )" +
-                          // Colouring and back keeps the choice; the level select clears it.
+    auto r = RunScene(dir, "Game",
+                      std::string("[{\"wait\": 0.2}, ") + kToSticker + R"(, {"wait": 4.5}, )" + Shot(dir, "a") +
+                          R"(, {"tap": [405, 50]}, {"wait": 0.5}, )" + Shot(dir, "b") + R"(, {"tap": [490, 50]}, )" +
+                          Shot(dir, "c") + R"(, {"wait": 1.0}, {"tap": [490, 50]}, {"wait": 1.0}, )" +
+                          // The picture keeps its background: through colouring and back, and when it is
+                          // chosen again in the level select; another picture has its own.
                           kToColoring + R"(, {"wait": 0.5}, )" + kToSticker + R"(, {"wait": 0.5}, )" + Shot(dir, "d") +
                           R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [135, 330]}, {"wait": 0.5}, )" + kToSticker +
-                          R"(, {"wait": 0.5}, )" + Shot(dir, "e") + "]");
+                          R"(, {"wait": 0.5}, )" + Shot(dir, "e") +
+                          R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [405, 330]}, {"wait": 0.5}, )" + kToSticker +
+                          R"(, {"wait": 4.5}, )" + Shot(dir, "f") + "]");
     ASSERT_EQ(r.status, 0) << r.output;
     Texture2D a = LoadPng(dir + "/a.png"), b = LoadPng(dir + "/b.png");
     EXPECT_GT(Changed(a, b, 0, 100, 540, 190), 5000) << "another background behind the picture";
     EXPECT_LT(Changed(b, LoadPng(dir + "/d.png"), 0, 100, 540, 190), 500) << "kept while colouring";
-    EXPECT_LT(Changed(a, LoadPng(dir + "/e.png"), 0, 100, 540, 190), 1000) << "cleared by the level select";
+    EXPECT_LT(Changed(b, LoadPng(dir + "/e.png"), 0, 100, 540, 190), 500) << "kept for the picture";
+    EXPECT_LT(Changed(a, LoadPng(dir + "/f.png"), 0, 100, 540, 190), 1000) << "another picture has its own";
 
     std::vector<std::string> files = platform::Files::ListFiles(data + "/captures");
     ASSERT_EQ(files.size(), 2u) << r.output;
