@@ -55,6 +55,8 @@ void PtdDraggable::OnStartSwipe(UI::SwipeEventData) {
     if (gc) gc->BeginComponentInteraction(owner);
     if (m_hasBeginEv) BroadcastEvent(m_beginEv);
     platform::RectTransform* target = m_dragTarget.get();
+    // A save before the drop keeps the object where the drag began.
+    if (target) owner->SetDragOrigin(owner->Parent(), target->parent(), target->anchoredPosition());
     if (!m_parentRemains) {
         platform::RectTransform* root = gc ? gc->MainRoot() : nullptr;
         if (target && root) target->SetParent(root, true);
@@ -74,6 +76,7 @@ void PtdDraggable::OnSwiping(UI::SwipeEventData ev) {
 void PtdDraggable::OnEndSwipe(UI::SwipeEventData) {
     if (!m_hasDragged) return;
     PtdObject* owner = Owner();
+    if (owner) owner->ClearDragOrigin();
     // The mechanics react while the object is still busy.
     if (IGameController* gc = GameController()) gc->ProcessComponentInteraction(owner);
     m_hasDragged = false;

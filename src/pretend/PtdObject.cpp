@@ -120,8 +120,19 @@ void PtdObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
 
     int x = 0, y = 0;
     if (m_objectData->TryGetInt(SaveKeys::PosX, x) && m_objectData->TryGetInt(SaveKeys::PosY, y))
-        if (platform::RectTransform* rt = RootTransform())
+        if (platform::RectTransform* rt = RootTransform()) {
+            // Left loose under the main root: its position is in the main
+            // root's units, so it goes back there to be where it was on screen.
+            std::string loose;
+            platform::RectTransform* mainRoot = m_gameController ? m_gameController->MainRoot() : nullptr;
+            if (!m_parent && mainRoot && m_objectData->TryGetString(SaveKeys::UnderMainRoot, loose) && loose == "1")
+                rt->SetParent(mainRoot, false);
             rt->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
+        }
+}
+
+void PtdObject::SetDragOrigin(PtdObject* parent, platform::RectTransform* sceneParent, platform::Vector2 pos) {
+    m_dragOrigin = DragOrigin{platform::Ref<PtdObject>(parent), platform::Ref<platform::RectTransform>(sceneParent), pos};
 }
 
 void PtdObject::OnStartGame() {
@@ -149,12 +160,18 @@ void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 }
 
 std::shared_ptr<SaveObjectData> PtdObject::OnSave() {
+    PtdObject* parent = m_dragOrigin ? m_dragOrigin->parent.get() : Parent();
     if (platform::RectTransform* rt = RootTransform()) {
-        platform::Vector2 pos = rt->anchoredPosition();
+        platform::Vector2 pos = m_dragOrigin ? m_dragOrigin->pos : rt->anchoredPosition();
         m_objectData->InsertPair(KVData(std::string(SaveKeys::PosX), SaveCoordinate(pos.x)));
         m_objectData->InsertPair(KVData(std::string(SaveKeys::PosY), SaveCoordinate(pos.y)));
+        const platform::RectTransform* sceneParent = m_dragOrigin ? m_dragOrigin->sceneParent.get() : rt->parent();
+        const platform::RectTransform* mainRoot = m_gameController ? m_gameController->MainRoot() : nullptr;
+        if (!parent && mainRoot && sceneParent == mainRoot)
+            m_objectData->InsertPair(KVData(std::string(SaveKeys::UnderMainRoot), "1"));
+        else
+            m_objectData->RemovePair(SaveKeys::UnderMainRoot);
     }
-    PtdObject* parent = Parent();
     m_objectData->InsertPair(KVData(std::string(SaveKeys::Parent), parent ? parent->ObjectId() : std::string()));
     if (!parent) {
         m_objectData->RemovePair(SaveKeys::ColliderArea);

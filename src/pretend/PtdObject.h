@@ -6,11 +6,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CComponentable.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/EventScope.h"
@@ -60,8 +62,13 @@ public:
     void UpdateObject(float dt);
     // Every active component gets the event, whatever the others returned.
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
-    // Writes position and parent into ObjectData and returns it.
+    // Writes position and parent into ObjectData and returns it. While a
+    // drag is under way they are those of where the drag began.
     std::shared_ptr<SaveObjectData> OnSave();
+    // Where a drag of this object began: its parent, scene parent and
+    // anchored position then. A save before the drag ends records these.
+    void SetDragOrigin(PtdObject* parent, platform::RectTransform* sceneParent, platform::Vector2 pos);
+    void ClearDragOrigin() { m_dragOrigin.reset(); }
 
     // This object is other's parent; both share a parent; or this object is
     // a child of other when other has no parent.
@@ -100,8 +107,15 @@ private:
     void GatherComponents(platform::GameObject* obj);
     void SetupChildren();
 
+    struct DragOrigin {
+        platform::Ref<PtdObject> parent;
+        platform::Ref<platform::RectTransform> sceneParent;
+        platform::Vector2 pos;
+    };
+
     std::string m_objectId;
     platform::Ref<PtdObject> m_parent;
+    std::optional<DragOrigin> m_dragOrigin;
     bool m_isInAction = false;
     bool m_isDestroyed = false;
     platform::Ref<platform::RectTransform> m_rootTransform;

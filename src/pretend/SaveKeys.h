@@ -22,5 +22,8 @@ inline constexpr std::string_view ArrayableSelectKey = "select_key";  // + id: i
 inline constexpr std::string_view LastPlayedTween = "last_tween";     // + id: last tween played
 inline constexpr std::string_view PoolableRelease = "pool_release";   // + id: one pair per released item
 inline constexpr std::string_view TappableIndex = "tap_idx";          // + id: current tap step
+// "1" when the object was saved lying loose under the main root (x and y are
+// then in the main root's units); missing otherwise.
+inline constexpr std::string_view UnderMainRoot = "main_root";
 
 }  // namespace Quorvin::Pretend::SaveKeys

@@ -18,6 +18,7 @@
 #include "pretend/PtdScrollable.h"
 #include "pretend/PtdStickable.h"
 #include "pretend/PtdTappable.h"
+#include "platform/Input.h"
 #include "pretend/SaveKeys.h"
 
 namespace ptdtest {
@@ -85,6 +86,35 @@ TEST_F(PtdTouchTest, ADragFollowsTheFingerOnTheScaledRootAndLeavesTheObjectUnder
     Drag(Centre("Ball"), {30, 30});
     EXPECT_EQ(Heard(), Strings{});
     EXPECT_EQ(Rt("Ball")->position(), at);
+}
+
+// Saves through the frame loop (the scene's save key): one taken during a
+// drag keeps the object where the drag began; one of an object left loose
+// under the main root puts it back at the same screen place.
+TEST_F(PtdTouchTest, ASaveDuringADragKeepsTheStartAndALooseObjectComesBackWhereItLay) {
+    auto saveKey = [&] {
+        platform::Input::PushKey(platform::KeyCode::S);
+        Frames(1);
+    };
+    const Vector2 start = Rt("Ball")->position();
+    Drag(Centre("Ball"), {60, -200}, 4, saveKey);
+    ASSERT_EQ(SceneParent("Ball"), "Root") << "let go loose";
+    Launch("PtdTouch.json");
+    EXPECT_EQ(Object("Ball")->Parent(), Object("Shelf"));
+    EXPECT_EQ(SceneParent("Ball"), "Shelf");
+    EXPECT_NEAR(Rt("Ball")->position().x, start.x, 1);
+    EXPECT_NEAR(Rt("Ball")->position().y, start.y, 1);
+
+    Drag(Centre("Ball"), {60, -200});
+    const Vector2 lay = Rt("Ball")->position();
+    saveKey();
+    Launch("PtdTouch.json");
+    EXPECT_EQ(SceneParent("Ball"), "Root");
+    EXPECT_EQ(Object("Ball")->Parent(), nullptr);
+    EXPECT_NEAR(Rt("Ball")->position().x, lay.x, 1);
+    EXPECT_NEAR(Rt("Ball")->position().y, lay.y, 1);
+    Drag(Centre("Ball"), {40, 0});
+    EXPECT_NEAR(Rt("Ball")->position().x, lay.x + 40, 1) << "and can be dragged on from there";
 }
 
 TEST_F(PtdTouchTest, ADropOnTheTargetStaysAndADropElsewhereSnapsBackIntoItsFirstParent) {
