@@ -55,7 +55,9 @@ struct Layout {
     }
     Box FromUnits(float x0, float y0, float x1, float y1) const { return {x0 * u, h - y1 * u, x1 * u, h - y0 * u}; }
     float ScrollLimit() const { return std::min(0.0f, (tray.x1 - tray.x0) / u - kStripW); }
-    Point Slot(int i, float scroll) const { return {tray.x0 + (10 + kSlot * i + kSlot / 2 + scroll) * u, tray.cy()}; }
+    Point Slot(int i, float scroll) const {
+        return {tray.x0 + (10 + kSlot * static_cast<float>(i) + kSlot / 2 + scroll) * u, tray.cy()};
+    }
     bool SlotShown(Point p) const { return p.x > tray.x0 + 40 && p.x < tray.x1 - 40; }
     // Points where a sticker's centre leaves the whole sticker clear of the picture.
     std::vector<Point> Beside() const {
@@ -160,8 +162,8 @@ TEST_P(StickerDrops, BesideComesBackOnThePictureSticksAndStays) {
 INSTANTIATE_TEST_SUITE_P(FourShapes, StickerDrops,
                          ::testing::Values(std::pair{540, 960}, std::pair{768, 1024}, std::pair{1024, 768},
                                            std::pair{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
                          });
 
 }  // namespace
