@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -86,6 +87,40 @@ TEST(SoftwareRenderer, TextureTimesTintWithPointAndBilinearSampling) {
     EXPECT_EQ(smooth.Pixel(1, 0), (Color32{75, 139, 30, 255}));
     EXPECT_EQ(smooth.Pixel(2, 0), (Color32{25, 216, 10, 255}));
     EXPECT_EQ(smooth.Pixel(3, 0), (Color32{0, 255, 0, 255}));
+}
+
+// Bilinear sampling, by hand: a texture drawn at twice its size puts every
+// pixel centre a quarter or three quarters between texel centres, exactly in
+// fixed point, so each pixel is (a * (256 - w) + b * w + 128) >> 8 across and
+// then up, with edge texels repeated past the edge: inside and at the edges alike.
+TEST(SoftwareRenderer, BilinearMixesTheFourNearestTexelsRounded) {
+    constexpr int kTw = 7, kTh = 5;
+    Texture2D tex(kTw, kTh);
+    unsigned seed = 12345;
+    auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 23); };
+    for (int y = 0; y < kTh; ++y)
+        for (int x = 0; x < kTw; ++x) tex.SetPixel32(x, y, {next(), next(), next(), 255});
+    tex.Apply();
+    DrawList l = Black();
+    DrawQuad q = Box(0, 0, 2 * kTw, 2 * kTh, Color::white());
+    q.texture = &tex;
+    l.quads.push_back(q);
+    SoftwareRenderer r(2 * kTw, 2 * kTh);
+    r.Draw(l);
+    auto mix = [](unsigned a, unsigned b, unsigned w) { return (a * (256 - w) + b * w + 128) >> 8; };
+    for (int py = 0; py < 2 * kTh; ++py)
+        for (int px = 0; px < 2 * kTw; ++px) {
+            // Texel coordinate (centres at integers) px / 2 - 1 / 4, as quarters.
+            const int qx = 2 * px - 1, qy = 2 * py - 1;
+            const int x0 = qx < 0 ? -1 : qx / 4, y0 = qy < 0 ? -1 : qy / 4;
+            const unsigned wx = static_cast<unsigned>((qx - 4 * x0) * 64), wy = static_cast<unsigned>((qy - 4 * y0) * 64);
+            auto at = [&](int x, int y) { return tex.GetPixel32(std::clamp(x, 0, kTw - 1), std::clamp(y, 0, kTh - 1)); };
+            const Color32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+            const Color32 want{static_cast<std::uint8_t>(mix(mix(a.r, b.r, wx), mix(c.r, d.r, wx), wy)),
+                               static_cast<std::uint8_t>(mix(mix(a.g, b.g, wx), mix(c.g, d.g, wx), wy)),
+                               static_cast<std::uint8_t>(mix(mix(a.b, b.b, wx), mix(c.b, d.b, wx), wy)), 255};
+            ASSERT_EQ(r.Pixel(px, py), want) << "pixel " << px << "," << py;
+        }
 }
 
 TEST(SoftwareRenderer, RotatedQuadCoversItsDiamond) {

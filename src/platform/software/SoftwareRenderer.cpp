@@ -7,6 +7,10 @@
 
 #include "platform/Texture2D.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 static_assert(std::endian::native == std::endian::little, "packed pixels assume R, G, B, A byte order");
@@ -45,6 +49,27 @@ inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, unsigned w) {
     std::uint32_t ga = ((((p >> 8) & 0x00FF00FFu) * iw + ((q >> 8) & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
     return rb | (ga << 8);
 }
+
+#if defined(__SSE2__)
+// Lerp(Lerp(a[0], a[1], wx), Lerp(b[0], b[1], wx), wy) with the same rounding,
+// all four channels of both rows at once in 16-bit lanes (no lane passes 65535).
+inline std::uint32_t LerpQuad(const std::uint32_t* a, const std::uint32_t* b, unsigned wx, unsigned wy) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i rows = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    const __m128i wxs =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wx)), _mm_set1_epi16(static_cast<short>(wx)));
+    const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(rows, zero), wxs);  // a[0] * (256 - wx), a[1] * wx
+    const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(rows, zero), wxs);
+    const __m128i across = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), half), 8);
+    const __m128i wys =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wy)), _mm_set1_epi16(static_cast<short>(wy)));
+    const __m128i up = _mm_mullo_epi16(across, wys);
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(up, _mm_unpackhi_epi64(up, up)), half), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+#endif
 
 // Div255 of both 16-bit lanes (bits 0-15 and 16-31) at once; exact while each lane <= 255 * 255.
 inline std::uint32_t Div255Lanes(std::uint32_t x) {
@@ -99,7 +124,15 @@ void Span(std::uint32_t* d, int count, long long fu, long long fv, long long du,
             }
             const std::uint32_t* ra = t.texels + ya * t.width;
             const std::uint32_t* rb = t.texels + yb * t.width;
+#if defined(__SSE2__)
+            if constexpr (kSample == Sample::BilinearInside) {
+                src = LerpQuad(ra + xa, rb + xa, wx, wy);
+            } else {
+                src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+            }
+#else
             src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+#endif
         }
         if constexpr (kSample != Sample::Flat && kTint == Tint::AlphaOnly) {
             src = (src & 0x00FFFFFFu) | (Div255((src >> 24) * t.tint.a) << 24);
@@ -109,6 +142,28 @@ void Span(std::uint32_t* d, int count, long long fu, long long fv, long long du,
         }
         d[i] = Blend(src, d[i]);
     }
+}
+
+// Narrows [from, to) to the steps i at which 0 <= f + step * i and
+// (f + step * i) >> 16 < last: the samples whose texel and the next lie inside.
+void InsideStretch(long long f, long long step, long long last, int& from, int& to) {
+    const long long limit = last << 16;  // f < limit exactly when f >> 16 < last
+    auto inside = [&](long long i) { return f + step * i >= 0 && f + step * i < limit; };
+    if (step == 0) {
+        if (!inside(0)) to = from;
+        return;
+    }
+    // The inside steps form one stretch: estimate its ends, then settle them exactly.
+    const double a = static_cast<double>(-f) / static_cast<double>(step);
+    const double b = static_cast<double>(limit - f) / static_cast<double>(step);
+    long long lo = static_cast<long long>(std::floor(std::min(a, b))) - 1;
+    long long hi = static_cast<long long>(std::ceil(std::max(a, b))) + 1;
+    lo = std::clamp<long long>(lo, from, to);
+    hi = std::clamp<long long>(hi, from, to);
+    while (lo < hi && !inside(lo)) ++lo;
+    while (hi > lo && !inside(hi - 1)) --hi;
+    from = static_cast<int>(lo);
+    to = static_cast<int>(hi);
 }
 
 template <Sample kSample>
@@ -205,11 +260,18 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     FindDamage(m_keys, clear);
     const std::uint32_t fill = Pack(clear.r, clear.g, clear.b, clear.a);
     for (const PixelBox& box : LastDamage()) {
-        for (int y = box.y0; y < box.y1; ++y) {
-            std::uint32_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width];
-            std::fill(row + box.x0, row + box.x1, fill);
+        // What lies under an opaque flat quad covering the whole box never shows.
+        std::size_t first = n;
+        while (first > 0 && !Covers(list.quads[first - 1], box)) --first;
+        if (first > 0) {
+            --first;
+        } else {
+            for (int y = box.y0; y < box.y1; ++y) {
+                std::uint32_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width];
+                std::fill(row + box.x0, row + box.x1, fill);
+            }
         }
-        for (std::size_t i = 0; i < n; ++i) Rasterise(list.quads[i], m_textures[i], box);
+        for (std::size_t i = first; i < n; ++i) Rasterise(list.quads[i], m_textures[i], box);
         m_stats.repaintedPixels += static_cast<long long>(box.x1 - box.x0) * static_cast<long long>(box.y1 - box.y0);
     }
     std::swap(m_last, m_keys);
@@ -233,6 +295,31 @@ bool SoftwareRenderer::SameButTexels(const QuadKey& a, const QuadKey& b) {
         return false;
     for (int i = 0; i < 4; ++i)
         if (p.corners[i].x != q.corners[i].x || p.corners[i].y != q.corners[i].y) return false;
+    return true;
+}
+
+bool SoftwareRenderer::Covers(const DrawQuad& q, const PixelBox& box) const {
+    if (q.texture || q.color.ToColor32().a != 255) return false;
+    const Vector2* c = q.corners;
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+    const PixelBox bounds = Bounds(q);
+    if (bounds.Empty() || box.x0 < bounds.x0 || box.x1 > bounds.x1 || box.y0 < bounds.y0 || box.y1 > bounds.y1) return false;
+    // The rasteriser's own test at the box's corners: on an upright quad s
+    // grows with x alone and t with y alone, so the corners inside means all inside.
+    const double ox = c[0].x, oy = c[0].y;
+    const double ux = c[3].x - ox, uy = c[3].y - oy;
+    const double vx = c[1].x - ox, vy = c[1].y - oy;
+    const double det = ux * vy - uy * vx;
+    if (!(std::fabs(det) > 1e-9)) return false;
+    const double dsdx = vy / det, dsdy = -vx / det;
+    const double dtdx = -uy / det, dtdy = ux / det;
+    for (int y : {box.y0, box.y1 - 1})
+        for (int x : {box.x0, box.x1 - 1}) {
+            const double py = y + 0.5 - oy, px = x + 0.5;
+            const double s0 = -ox * dsdx + py * dsdy, t0 = -ox * dtdx + py * dtdy;  // as Rasterise has them
+            const double s = s0 + px * dsdx, t = t0 + px * dtdx;
+            if (!(s >= 0 && s < 1 && t >= 0 && t < 1)) return false;
+        }
     return true;
 }
 
@@ -447,7 +534,10 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q, const CachedTexture* tex, co
         std::uint32_t* d = &m_pixels[static_cast<std::size_t>(y) * m_width] + from;
         const int count = to - from + 1;
         if (!tex) {
-            Span<Sample::Flat, Tint::Plain>(d, count, 0, 0, 0, 0, source);
+            if (tint.a == 255)
+                std::fill(d, d + count, Pack(tint.r, tint.g, tint.b, 255));
+            else
+                Span<Sample::Flat, Tint::Plain>(d, count, 0, 0, 0, 0, source);
             continue;
         }
         const double sLo = s0 + (lo + 0.5) * dsdx, tLo = t0 + (lo + 0.5) * dtdx;
@@ -462,14 +552,22 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q, const CachedTexture* tex, co
             SpanTinted<Sample::Point>(tintKind, d, count, fu, fv, stepU, stepV, source);
             continue;
         }
-        // Both ends (and so every sample between) at least one texel from the right and top edges.
-        const long long fuEnd = fu + stepU * (count - 1), fvEnd = fv + stepV * (count - 1);
-        const bool interior = std::min(fu, fuEnd) >= 0 && std::min(fv, fvEnd) >= 0 &&
-                              (std::max(fu, fuEnd) >> 16) < source.lastX && (std::max(fv, fvEnd) >> 16) < source.lastY;
-        if (interior)
-            SpanTinted<Sample::BilinearInside>(tintKind, d, count, fu, fv, stepU, stepV, source);
-        else
+        // The pixels whose samples lie at least one texel from the right and
+        // top edges (and not left of or below the texture) need no clamping:
+        // they form one stretch of the run, drawn without it.
+        int inFrom = 0, inTo = count;
+        InsideStretch(fu, stepU, source.lastX, inFrom, inTo);
+        InsideStretch(fv, stepV, source.lastY, inFrom, inTo);
+        if (inFrom >= inTo) {
             SpanTinted<Sample::Bilinear>(tintKind, d, count, fu, fv, stepU, stepV, source);
+            continue;
+        }
+        if (inFrom > 0) SpanTinted<Sample::Bilinear>(tintKind, d, inFrom, fu, fv, stepU, stepV, source);
+        SpanTinted<Sample::BilinearInside>(tintKind, d + inFrom, inTo - inFrom, fu + stepU * inFrom, fv + stepV * inFrom,
+                                           stepU, stepV, source);
+        if (inTo < count)
+            SpanTinted<Sample::Bilinear>(tintKind, d + inTo, count - inTo, fu + stepU * inTo, fv + stepV * inTo, stepU,
+                                         stepV, source);
     }
 }
 

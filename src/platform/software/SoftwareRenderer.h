@@ -11,7 +11,8 @@
 // the quads that differ from the last draw's (moved, recoloured, re-clipped,
 // added or removed), old and new, and for a quad whose texture alone changed
 // the screen box of the changed texels, gathered into a few boxes. The pixels
-// come out exactly as a full repaint would give them.
+// come out exactly as a full repaint would give them. Within a box, quads
+// under an opaque flat one covering the box are not drawn.
 #pragma once
 
 #include <array>
@@ -84,6 +85,8 @@ private:
     static bool SameButTexels(const QuadKey& now, const QuadKey& before);
     // The pixels a quad may touch, within the screen.
     PixelBox Bounds(const DrawQuad& q) const;
+    // Whether a quad paints every pixel of the box opaque, whatever lies under it.
+    bool Covers(const DrawQuad& q, const PixelBox& box) const;
     // The pixels of a quad whose colour may depend on the texels in `texels`.
     PixelBox TexelBounds(const QuadKey& k, const TexelBox& texels) const;
     // Sets m_damage to cover every pixel the new list may paint differently.
