@@ -1,6 +1,7 @@
 #include "coloring/ColoringLevelSelectPages.h"
 
 #include "coloring/ColoringLevelSelectController.h"
+#include "coloring/FinishedBadge.h"
 #include "coloring/LevelThumbSprite.h"
 #include "core/RectTransformExtensions.h"
 #include "platform/FieldTypes.h"
@@ -58,9 +59,11 @@ void ColoringLevelSelectPages::RenderPage() {
             continue;
         }
         std::string s = std::to_string(k);
-        if (platform::Image* image = slot->m_image.get())
+        if (platform::Image* image = slot->m_image.get()) {
             image->sprite =
                 LevelThumbSprite(*m_textureSave, controller->GetCurrentGameIndex(), s, controller->GetLevelThumb(s));
+            ShowFinishedBadge(image, controller->GetCurrentGameIndex(), s);
+        }
         slot->SetActive(true);
         slot->SetLevel(s);
     }

@@ -44,6 +44,7 @@ public:
     void OnTap(platform::Vector2 pos);
 
     platform::Texture2D* texture() const { return m_texture.get(); }
+    const platform::Sprite* LineArt() const { return m_levelSprite.get(); }
     ColoringUndoController* undoController() const { return m_undoController.get(); }
 
     // Texture pixels per UI unit of the canvas rectangle.

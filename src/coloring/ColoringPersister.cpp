@@ -124,4 +124,34 @@ void ColoringPersister::ResetSelectedLevel() {
     if (m_dataSerializer) Save(*m_dataSerializer);
 }
 
+namespace {
+std::string PictureKey(int gameIndex, int level) { return std::to_string(gameIndex) + "_" + std::to_string(level); }
+}  // namespace
+
+bool ColoringPersister::IsFinished(int gameIndex, int level) const {
+    const std::string key = PictureKey(gameIndex, level);
+    return std::find(m_data.Finished.begin(), m_data.Finished.end(), key) != m_data.Finished.end();
+}
+
+void ColoringPersister::SetFinished(int gameIndex, int level, bool finished) {
+    if (level < 0) return;
+    const std::string key = PictureKey(gameIndex, level);
+    auto it = std::find(m_data.Finished.begin(), m_data.Finished.end(), key);
+    if (finished && it == m_data.Finished.end()) m_data.Finished.push_back(key);
+    if (!finished && it != m_data.Finished.end()) m_data.Finished.erase(it);
+}
+
+float ColoringPersister::MinRegionShare() const {
+    const LevelData* folder = CurrentFolder();
+    return folder ? folder->m_minRegionShare : LevelData::kDefaultMinRegionShare;
+}
+
+bool ColoringPersister::IsHintDone(const std::string& hint) const {
+    return std::find(m_data.HintsDone.begin(), m_data.HintsDone.end(), hint) != m_data.HintsDone.end();
+}
+
+void ColoringPersister::SetHintDone(const std::string& hint) {
+    if (!IsHintDone(hint)) m_data.HintsDone.push_back(hint);
+}
+
 }  // namespace Puddlefern::Coloring

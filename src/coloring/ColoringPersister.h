@@ -44,6 +44,14 @@ public:
     int GetTotalSelectedLevel() const { return static_cast<int>(m_data.SelectedLevels.size()); }
     void ResetSelectedLevel();
 
+    // Pictures coloured all over (book index, 0-based picture index).
+    bool IsFinished(int gameIndex, int level) const;
+    void SetFinished(int gameIndex, int level, bool finished);
+    // The current book's size floor for regions that count (a share of the pixels).
+    float MinRegionShare() const;
+    bool IsHintDone(const std::string& hint) const;
+    void SetHintDone(const std::string& hint);
+
     float SoundVolume() const { return m_data.Sfx; }
     void SetSoundVolume(float v) { m_data.Sfx = v; }
     float BGMVolume() const { return m_data.Bgm; }

@@ -31,6 +31,7 @@
 #include "coloring/PtdRecordLevelSelect.h"
 #include "coloring/PtdTextureReader.h"
 #include "coloring/StickerBoard.h"
+#include "coloring/ColoringCompletion.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -102,6 +103,7 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
     r.Add<PtdRecordLevelSelect>();
     r.Add<PtdTextureReader>();
     r.Add<StickerBoard>();
+    r.Add<ColoringCompletion>();
 }
 
 void RegisterGameTypes(platform::TypeRegistry& r) {

@@ -20,6 +20,8 @@ public:
         v("Sfx", Sfx);
         v("IsFirstTime", IsFirstTime);
         v("SelectedLevels", SelectedLevels);
+        v("Finished", Finished);
+        v("HintsDone", HintsDone);
     }
 
     int Ver = 1;
@@ -27,6 +29,11 @@ public:
     float Sfx = 1;
     std::vector<bool> IsFirstTime;
     std::vector<std::string> SelectedLevels;
+    // "<book>_<picture>" of every picture coloured all over; a state file
+    // written before these existed reads as none finished.
+    std::vector<std::string> Finished;
+    // The hints whose action the child has done ("fill", "sticker").
+    std::vector<std::string> HintsDone;
 
     float BGMVolume() const { return Bgm; }
     void SetBGMVolume(float v) { Bgm = v; }

@@ -7,6 +7,7 @@
 #include "coloring/ColoringLevelGroupData.h"
 #include "coloring/ColoringLevelSelectGroups.h"
 #include "coloring/GroupThumb.h"
+#include "coloring/FinishedBadge.h"
 #include "coloring/LevelThumbSprite.h"
 #include "coloring/ScrollController.h"
 #include "core/RectTransformExtensions.h"
@@ -49,6 +50,7 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
         thumb->InitThumb(*this, "", 0, 0, m_verticalScroll.get());
         const std::string level = std::to_string(i);
         thumb->SetSprite(LevelThumbSprite(*m_textureSave, gameIndex, level, controller.GetLevelThumb(level)));
+        ShowFinishedBadge(thumb->m_image.get(), gameIndex, level);
         thumb->SetLevel(level);
         m_thumbs.emplace_back(thumb);
     }

@@ -10,8 +10,13 @@ struct LevelData {
     // thumbnail for each, and the finished flags of all books are summed.
     static constexpr int kMaxPictures = 10'000;
 
+    // Regions smaller than this share of a picture's pixels need no colour
+    // for the picture to count as finished.
+    static constexpr float kDefaultMinRegionShare = 0.001f;
+
     std::string m_levelFolder;
     int m_totalLevel = 0;
+    float m_minRegionShare = kDefaultMinRegionShare;
 
     std::string CheckFields() const {
         if (m_totalLevel > kMaxPictures)
@@ -24,6 +29,7 @@ struct LevelData {
     void Fields(V& v) {
         v("m_levelFolder", m_levelFolder);
         v("m_totalLevel", m_totalLevel);
+        v("m_minRegionShare", m_minRegionShare);
     }
 };
 

@@ -61,7 +61,7 @@ TEST_F(ColoringPersisterTest, FirstRunLogsOnceAndWritesAFreshRecordWithAFlagPerP
             std::string flags;
             for (int i = 0; i < 32; ++i) flags += i ? ",false" : "false";
             return flags;
-        }() + R"(],"SelectedLevels":[]})");
+        }() + R"(],"SelectedLevels":[],"Finished":[],"HintsDone":[]})");
     EXPECT_EQ(persister.CurrentLevelIndex, -1);
 
     // The next run reads it back quietly.
@@ -103,6 +103,15 @@ TEST_F(ColoringPersisterTest, AStoredFlagListShorterThanTheFoldersIsExtendedWith
     EXPECT_FLOAT_EQ(persister.BGMVolume(), 0.5f);
     EXPECT_FLOAT_EQ(persister.SoundVolume(), 0.25f);
     EXPECT_EQ(persister.GetTotalSelectedLevel(), 1);
+    EXPECT_FALSE(persister.IsFinished(0, 0)) << "an old file has no finished pictures";
+    EXPECT_FALSE(persister.IsHintDone("fill"));
+    persister.SetFinished(1, 11, true);
+    persister.SetHintDone("fill");
+    ASSERT_TRUE(persister.Save(serializer));
+    EXPECT_EQ(File()["Finished"], platform::Json::parse(R"(["1_11"])"));
+    EXPECT_EQ(File()["HintsDone"], platform::Json::parse(R"(["fill"])"));
+    persister.SetFinished(1, 11, false);
+    EXPECT_FALSE(persister.IsFinished(1, 11));
 
     // The last picture of the second folder reads and sets like any other.
     persister.CurrentGameIndex = 1;
