@@ -58,7 +58,10 @@ void ColoringLevel::UpdateLevel(float dt) {
     if (auto* p = m_colorPickerController.get()) p->UpdateColorPicker(dt);
     if (auto* t = m_texturePickerController.get()) t->UpdateTexturePicker(dt);
     if (auto* u = m_uiController.get()) u->UpdateUIController(dt);
+    if (ColoringObject* canvas = m_colorObject.get()) canvas->UpdateObject(dt);
 }
+
+void ColoringLevel::OnSaveFailed(const platform::WriteOutcome&) {}
 
 void ColoringLevel::OnPause() {
     if (ColoringObject* canvas = m_colorObject.get()) canvas->OnSaveTexture();

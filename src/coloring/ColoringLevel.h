@@ -8,6 +8,7 @@
 
 #include "coloring/ColoringCanvasSizeData.h"
 #include "coloring/ColoringFill.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -52,6 +53,9 @@ public:
     platform::Color GetSelectedColor() const;
     TextureType GetSelectedTexture() const;
     void OnPlaySound(const std::string& sound);
+    // A save of the picture failed (the disk is full or read-only): the
+    // grown-up is told once per visit.
+    void OnSaveFailed(const platform::WriteOutcome& outcome);
     void OnSelectedTexture(int index);
     void IsPinch(bool enable) { m_isPinch = enable; }
     bool GetIsPinch() const { return m_isPinch; }

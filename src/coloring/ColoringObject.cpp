@@ -1,5 +1,6 @@
 #include "coloring/ColoringObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "coloring/ColoringCanvasMoveController.h"
@@ -57,20 +58,54 @@ void ColoringObject::ShowTexture() {
     m_image->sprite = platform::Sprite::Create(m_texture, r, {0, 0});
 }
 
-void ColoringObject::UpdateObject(float) {}
+void ColoringObject::UpdateObject(float dt) {
+    m_autosave.Update(dt);
+    if (m_autosave.Due()) SaveInBackground();
+}
+
+void ColoringObject::OnPictureChanged() {
+    ++m_changes;
+    m_autosave.MarkChanged();
+}
+
+void ColoringObject::SaveInBackground() {
+    m_autosave.Clear();
+    if (!m_texture || !m_textureSaver || !HasUnsavedChanges()) return;
+    platform::Ref<ColoringObject> self(this);
+    const unsigned long long changes = m_changes;
+    m_textureSaver->SaveTextureInBackground(*m_texture, m_gameIndex, m_level,
+                                            [self, changes](const platform::WriteOutcome& outcome) {
+                                                if (ColoringObject* canvas = self.get()) canvas->OnSaved(changes, outcome);
+                                            });
+}
+
+void ColoringObject::OnSaved(unsigned long long changes, const platform::WriteOutcome& outcome) {
+    if (outcome.ok) {
+        m_savedChanges = std::max(m_savedChanges, changes);
+        return;
+    }
+    // The files on disk stay as they were; the next change tries again.
+    if (ColoringLevel* level = m_controller.get()) level->OnSaveFailed(outcome);
+}
 
 bool ColoringObject::OnSaveTexture() {
     if (!m_texture || !m_textureSaver) return false;
-    return m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
+    if (!HasUnsavedChanges()) return true;
+    SaveInBackground();
+    platform::BackgroundWriter::Current().Flush();
+    return !HasUnsavedChanges();
 }
 
 void ColoringObject::OnResetTexture() {
     SetOriginalTexture();
     ShowTexture();
+    OnPictureChanged();
 }
 
 void ColoringObject::Undo() {
-    if (m_undoController && m_fillLogic && m_texture) m_undoController->Undo(*m_fillLogic, *m_texture);
+    if (!m_undoController || !m_fillLogic || !m_texture || m_undoController->records().empty()) return;
+    m_undoController->Undo(*m_fillLogic, *m_texture);
+    if (m_fillLogic->LastFillChanged()) OnPictureChanged();
 }
 
 bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string& level) {
@@ -121,8 +156,10 @@ void ColoringObject::OnTap(Vector2 pos) {
     m_fillLogic->Fill(*m_texture, px, py, color, look);
     m_undoController->AddStep(px, py, prev, color, look);
     m_texture->Apply();
-    // A fill the child can see is heard too; a tap that changed nothing is quiet.
-    if (m_fillLogic->LastFillChanged()) level->OnPlaySound(m_fillSound);
+    // A fill the child can see is heard (and saved) too; a tap that changed nothing is quiet.
+    if (!m_fillLogic->LastFillChanged()) return;
+    level->OnPlaySound(m_fillSound);
+    OnPictureChanged();
 }
 
 }  // namespace Puddlefern::Coloring

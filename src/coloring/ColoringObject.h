@@ -10,6 +10,8 @@
 #include "coloring/ColoringFill.h"
 #include "coloring/ColoringSaveTexture.h"
 #include "coloring/ColoringUndoController.h"
+#include "core/AutosaveTimer.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
@@ -30,9 +32,20 @@ public:
 
     void InitObject(ColoringLevel* controller, ColoringCanvasMoveController* gestureController,
                     std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level);
+    // Saves the picture in the background once its autosave is due.
     void UpdateObject(float dt);
-    // Writes the picture file and its thumbnail; false when the disk refused.
+    // The picture changed (a fill, an undo, a reset, a brush stroke): call it
+    // after the texture's pixels have changed. The picture and its thumbnail
+    // are then written in the background once the child has paused for about
+    // a second (Quorvin::Serialization::AutosaveTimer), and at the latest when
+    // the screen is left or the app ends.
+    void OnPictureChanged();
+    // Writes the picture file and its thumbnail now, when they changed since
+    // they were last written (an untouched picture writes nothing); false when
+    // the disk refused.
     bool OnSaveTexture();
+    // Changes not yet on disk.
+    bool HasUnsavedChanges() const { return m_savedChanges != m_changes; }
     // Back to the plain line art; the undo records stay.
     void OnResetTexture();
     void Undo();
@@ -54,6 +67,9 @@ public:
 
 private:
     void ShowTexture();
+    // Hands the changed picture to the background writer.
+    void SaveInBackground();
+    void OnSaved(unsigned long long changes, const platform::WriteOutcome& outcome);
 
     platform::Ref<ColoringLevel> m_controller;
     platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
@@ -69,6 +85,9 @@ private:
     std::string m_gameIndex;
     platform::Rect m_spriteRect;  // the pixel rectangle of the sprite shown at start
     bool m_spriteRectKnown = false;
+    Quorvin::Serialization::AutosaveTimer m_autosave;
+    unsigned long long m_changes = 0;       // changes since the screen opened
+    unsigned long long m_savedChanges = 0;  // how many of them are on disk
 };
 
 }  // namespace Puddlefern::Coloring

@@ -40,14 +40,28 @@ std::vector<std::uint8_t> ColoringSaveTexture::EncodePicture(const Texture2D& te
     return platform::PngWriter::Encode(texture);
 }
 
+void ColoringSaveTexture::SaveTextureInBackground(const Texture2D& texture, const std::string& gameIndex,
+                                                  const std::string& level, platform::BackgroundWriter::Done done) {
+    // The only work on this thread: one copy of the pixels. The picture goes
+    // first and its thumbnail after, so the thumbnail is never the older file
+    // unless its write was cut short (the level select then remakes it).
+    auto snapshot = std::make_shared<const Texture2D>(texture);
+    std::vector<platform::FileWrite> files(2);
+    files[0].path = FilePath("texture", gameIndex, level);
+    files[0].make = [snapshot] { return EncodePicture(*snapshot); };
+    files[1].path = FilePath("thumb", gameIndex, level);
+    files[1].make = [snapshot] { return EncodePicture(MakeThumbnail(*snapshot)); };
+    std::string key = files[0].path;
+    platform::BackgroundWriter::Current().Submit(std::move(key), std::move(files), std::move(done));
+}
+
 bool ColoringSaveTexture::SaveTextureToFile(const Texture2D& texture, const std::string& gameIndex,
                                             const std::string& level) {
-    std::vector<std::uint8_t> png = EncodePicture(texture);
-    if (png.empty()) return false;
-    if (!Files::WriteAllBytes(FilePath("texture", gameIndex, level), png)) return false;
-    std::vector<std::uint8_t> thumb = EncodePicture(MakeThumbnail(texture));
-    if (thumb.empty()) return false;
-    return Files::WriteAllBytes(FilePath("thumb", gameIndex, level), thumb);
+    bool saved = false;
+    SaveTextureInBackground(texture, gameIndex, level, [&saved](const platform::WriteOutcome& o) { saved = o.ok; });
+    // Through the writer all the same, so it lands after any save of this picture still under way.
+    platform::BackgroundWriter::Current().Flush();
+    return saved;
 }
 
 bool ColoringSaveTexture::IsExist(const std::string& gameIndex, const std::string& level,

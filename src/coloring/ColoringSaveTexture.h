@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Texture2D.h"
 
 namespace Puddlefern::Coloring {
@@ -16,9 +17,16 @@ class ColoringSaveTexture {
 public:
     static constexpr int kThumbSize = 210;
 
-    // Writes the picture, then its thumbnail. False (logged) when a write failed;
-    // the earlier files then stay as they were.
+    // Writes the picture, then its thumbnail, and returns once both are on
+    // disk. False (logged) when a write failed; the earlier files then stay as
+    // they were.
     bool SaveTextureToFile(const platform::Texture2D& texture, const std::string& gameIndex, const std::string& level);
+    // The same in the background: a snapshot of the pixels is taken now, and
+    // the encoding and the writes happen off the frame loop
+    // (platform::BackgroundWriter); a newer save of the same picture replaces
+    // one still waiting. `done` hears the outcome on the main thread.
+    void SaveTextureInBackground(const platform::Texture2D& texture, const std::string& gameIndex, const std::string& level,
+                                 platform::BackgroundWriter::Done done);
     bool IsExist(const std::string& gameIndex, const std::string& level, const std::string& filePrefix) const;
     // The decoded file, or null (logged) when it is missing, unreadable or not a PNG.
     std::shared_ptr<platform::Texture2D> LoadTexture(const std::string& gameIndex, const std::string& level,

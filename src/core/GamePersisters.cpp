@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 
 namespace Quorvin::Serialization {
 
@@ -12,7 +13,7 @@ constexpr int kStaleTempSeconds = 10;
 
 void GamePersisters::InitSystem() {
     // Writes killed halfway leave their temporary files; clear them before reading.
-    platform::Files::RemoveStaleTempFiles(platform::Files::PersistentDataPath(), kStaleTempSeconds);
+    platform::Files::RemoveStaleTempFilesBelow(platform::Files::PersistentDataPath(), kStaleTempSeconds);
     m_persisters.clear();
     for (IPersister<>* p : gameObject()->GetComponentsInChildren<IPersister<>>(true)) m_persisters.emplace_back(p);
     auto persisters = m_persisters;
@@ -28,6 +29,20 @@ bool GamePersisters::SaveAll() {
     for (const auto& p : persisters)
         if (IPersister<>* per = p.get()) all = per->Save(m_serializer) && all;
     return all;
+}
+
+void GamePersisters::SaveAllInBackground() {
+    m_autosave.Clear();
+    m_serializer.SetWriteInBackground(true);
+    SaveAll();
+    m_serializer.SetWriteInBackground(false);
+}
+
+void GamePersisters::UpdateSystem(float dt) {
+    // A finger on the screen may be changing any record; the save waits until it has been still.
+    if (platform::Input::touchCount() > 0) m_autosave.MarkChanged();
+    m_autosave.Update(dt);
+    if (m_autosave.Due()) SaveAllInBackground();
 }
 
 void GamePersisters::ResetPersisters() {

@@ -1,11 +1,13 @@
 // The persisters system: finds every persister on its object and below,
 // loads them all while the engine initialises its systems (so every record is
-// in memory before any system starts) and saves them all on request. At start
-// it clears the data folder of temporary files left by interrupted writes.
+// in memory before any system starts) and saves them all on request, and as
+// the child plays. At start it clears the data folder and the folders below
+// it of temporary files left by interrupted writes.
 #pragma once
 
 #include <vector>
 
+#include "core/AutosaveTimer.h"
 #include "core/IPersister.h"
 #include "core/ISystem.h"
 #include "core/JsonDataSerializer.h"
@@ -26,8 +28,16 @@ public:
     }
 
     // Saves every persister in order; one that fails does not stop the rest.
-    // True when every save succeeded.
+    // True when every save succeeded. Files whose record did not change are
+    // not written again.
     bool SaveAll();
+    // The same in the background: the records' texts are made now, the files
+    // written off the frame loop.
+    void SaveAllInBackground();
+    // A record changed: every persister is saved in the background once
+    // about a second has passed with no further change (AutosaveTimer).
+    // Touches count as changes, so whatever a tap changed is saved this way.
+    void MarkChanged() { m_autosave.MarkChanged(); }
     // Resets every persister in order.
     void ResetPersisters();
 
@@ -37,11 +47,12 @@ public:
     // ISystem
     void InitSystem() override;
     void StartSystem(Core::QuorEngine&) override {}
-    void UpdateSystem(float) override {}
+    void UpdateSystem(float dt) override;
     void OnChangeScene(int) override {}
 
 private:
     JsonDataSerializer m_serializer;
+    AutosaveTimer m_autosave;
     std::vector<platform::Ref<IPersister<>>> m_persisters;
 };
 

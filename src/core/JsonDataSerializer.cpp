@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace Quorvin::Serialization {
@@ -11,6 +13,7 @@ namespace Quorvin::Serialization {
 bool JsonDataSerializer::Exists(const std::string& path) { return platform::Files::Exists(path); }
 
 void JsonDataSerializer::Delete(const std::string& path) {
+    m_written.erase(path);
     if (platform::Files::Exists(path)) platform::Files::Delete(path);
 }
 
@@ -27,9 +30,32 @@ bool JsonDataSerializer::SaveRecord(const RecordView& data, const std::string& p
         }
         m_held.erase(path);
     }
+    std::string text = data.ToJson();
+    // A file the reader would refuse would lose everything in it at the next start.
+    if (const std::size_t limit = platform::JsonLimits{}.maxBytes; text.size() > limit) {
+        platform::Log::Error("state file " + path + " not saved: its " + std::to_string(text.size()) +
+                             " bytes are more than the " + std::to_string(limit) +
+                             " its reader accepts; the previous file is kept");
+        return false;
+    }
+    if (auto it = m_written.find(path); it != m_written.end() && it->second == text && Exists(path)) return true;
     // The write is atomic: on failure the previous file stays as it was, and
     // the failure has been logged with the path and the reason.
-    return platform::Files::WriteAllText(path, data.ToJson());
+    std::weak_ptr<char> life = m_life;
+    auto saved = std::make_shared<bool>(false);
+    auto done = [this, life, path, saved](const platform::WriteOutcome& outcome) {
+        *saved = outcome.ok;
+        if (!life.expired() && !outcome.ok) m_written.erase(path);
+    };
+    m_written[path] = text;
+    std::vector<platform::FileWrite> files(1);
+    files[0].path = path;
+    files[0].bytes.assign(text.begin(), text.end());
+    platform::BackgroundWriter& writer = platform::BackgroundWriter::Current();
+    writer.Submit(path, std::move(files), std::move(done));
+    if (m_background) return true;
+    writer.Flush();
+    return *saved;
 }
 
 bool JsonDataSerializer::LoadRecord(const RecordView& into, const std::string& path) {
@@ -44,6 +70,7 @@ bool JsonDataSerializer::LoadRecord(const RecordView& into, const std::string& p
         MoveAside(path, error);
         return false;
     }
+    m_written[path] = std::move(*text);
     return true;
 }
 

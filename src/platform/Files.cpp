@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace platform {
@@ -57,7 +58,9 @@ void LogFailure(const char* what, const std::string& path, const std::string& wh
 // Reads a whole regular file into a string or byte vector.
 template <typename Container>
 std::optional<Container> ReadWhole(const std::string& path, std::size_t maxBytes) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a FIFO or a device in a file's place would
+    // otherwise hold the frame loop in open() for good. Only a regular file is read.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         int err = errno;
         if (err != ENOENT) LogFailure("read", path, ErrnoText(err));
@@ -70,6 +73,7 @@ std::optional<Container> ReadWhole(const std::string& path, std::size_t maxBytes
         LogFailure("read", path, S_ISDIR(st.st_mode) ? "is a folder" : (err ? ErrnoText(err) : "not a regular file"));
         return std::nullopt;
     }
+    if (int flags = fcntl(fd, F_GETFL); flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     auto tooLarge = [&] {
         LogFailure("read", path, "larger than " + std::to_string(maxBytes) + " bytes");
         return std::nullopt;
@@ -116,11 +120,35 @@ void SyncFolder(const std::string& dir) {
     close(fd);
 }
 
-bool WriteAtomically(const std::string& path, const void* data, std::size_t size) {
+std::mutex& WriteHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+Files::WriteHook& CurrentWriteHook() {
+    static Files::WriteHook hook;
+    return hook;
+}
+
+// The errno the test hook makes a write of `path` fail with; 0 without one.
+int HookedFailure(const std::string& path) {
+    std::lock_guard<std::mutex> hold(WriteHookLock());
+    const Files::WriteHook& hook = CurrentWriteHook();
+    return hook ? hook(path) : 0;
+}
+
+bool WriteAtomically(const std::string& path, const void* data, std::size_t size, int* error) {
+    if (error) *error = 0;
     std::size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") {
         LogFailure("write", path, "not a file path");
+        if (error) *error = EINVAL;
+        return false;
+    }
+    if (int hooked = HookedFailure(path); hooked != 0) {
+        LogFailure("write", path, ErrnoText(hooked));
+        if (error) *error = hooked;
         return false;
     }
     std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -133,12 +161,14 @@ bool WriteAtomically(const std::string& path, const void* data, std::size_t size
     tmpName.push_back('\0');
     int fd = mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0) {
+        if (error) *error = errno;
         LogFailure("write", path, ErrnoText(errno));
         return false;
     }
     auto fail = [&](int err) {
         if (fd >= 0) close(fd);
         unlink(tmpName.data());
+        if (error) *error = err;
         LogFailure("write", path, ErrnoText(err));
         return false;
     };
@@ -214,12 +244,17 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& 
     return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
-    return WriteAtomically(path, text.data(), text.size());
+bool Files::WriteAllText(const std::string& path, std::string_view text, int* error) {
+    return WriteAtomically(path, text.data(), text.size(), error);
 }
 
-bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return WriteAtomically(path, bytes.data(), bytes.size());
+bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, int* error) {
+    return WriteAtomically(path, bytes.data(), bytes.size(), error);
+}
+
+void Files::SetWriteHook(WriteHook hook) {
+    std::lock_guard<std::mutex> hold(WriteHookLock());
+    CurrentWriteHook() = std::move(hook);
 }
 
 bool Files::CreateDirectory(const std::string& path) {
@@ -306,6 +341,25 @@ int Files::RemoveStaleTempFiles(const std::string& dir, int minAgeSeconds) {
         }
     }
     if (removed > 0) Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) from " + dir);
+    return removed;
+}
+
+int Files::RemoveStaleTempFilesBelow(const std::string& dir, int minAgeSeconds, int depth) {
+    int removed = RemoveStaleTempFiles(dir, minAgeSeconds);
+    if (depth <= 0) return removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) return removed;  // a missing or unreadable folder was reported above, or is simply empty
+    std::vector<std::string> folders;
+    for (const std::filesystem::directory_iterator end; it != end;) {
+        std::error_code typeEc;
+        // Links are not followed: only folders that are really below this one.
+        if (it->is_directory(typeEc) && !it->is_symlink(typeEc)) folders.push_back(it->path().string());
+        it.increment(ec);
+        if (ec) break;
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& folder : folders) removed += RemoveStaleTempFilesBelow(folder, minAgeSeconds, depth - 1);
     return removed;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,15 +31,23 @@ public:
     static bool DirectoryExists(const std::string& path);
 
     // Empty, without a log line, when the file does not exist (callers decide whether
-    // that matters); empty with a log line when it cannot be read or exceeds maxBytes.
+    // that matters); empty with a log line when it cannot be read, exceeds maxBytes
+    // or is not a regular file (a FIFO or a device is refused without blocking).
     static std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = kDefaultMaxRead);
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
                                                                  std::size_t maxBytes = kDefaultMaxRead);
 
     // Write to a temporary file beside the target, flush it to disk, then rename
-    // it over the target. The containing folder must exist.
-    static bool WriteAllText(const std::string& path, std::string_view text);
-    static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    // it over the target. The containing folder must exist. On failure `error`
+    // (when given) holds the errno that stopped it (ENOSPC: the device is full).
+    static bool WriteAllText(const std::string& path, std::string_view text, int* error = nullptr);
+    static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, int* error = nullptr);
+
+    // Tests: every write asks the hook first; a non-zero errno from it fails
+    // that write as the disk would (nothing is written, the old file stays).
+    // An empty hook lets every write through. Safe from any thread.
+    using WriteHook = std::function<int(const std::string& path)>;
+    static void SetWriteHook(WriteHook hook);
 
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path);
@@ -58,6 +67,9 @@ public:
     // at least `minAgeSeconds` old (a write killed halfway leaves one behind).
     // Returns how many were removed.
     static int RemoveStaleTempFiles(const std::string& dir, int minAgeSeconds);
+    // The same in `dir` and in the folders below it, `depth` levels down; links
+    // to folders are not followed.
+    static int RemoveStaleTempFilesBelow(const std::string& dir, int minAgeSeconds, int depth = 4);
 };
 
 }  // namespace platform

@@ -10,7 +10,13 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+thread_local std::vector<Log::HeldLine>* t_held = nullptr;
+
 void Write(LogLevel level, std::string_view line) {
+    if (t_held) {
+        t_held->push_back({level, std::string(line)});
+        return;
+    }
     auto& sink = CurrentSink();
     if (sink) {
         sink(level, std::string(line));
@@ -27,6 +33,12 @@ Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+void Log::HoldOnThisThread(std::vector<HeldLine>* into) { t_held = into; }
+
+void Log::Replay(const std::vector<HeldLine>& lines) {
+    for (const HeldLine& l : lines) Write(l.level, l.text);
 }
 
 LogCapture::LogCapture() {

@@ -21,6 +21,16 @@ void Error(std::string_view line);
 // Replaces the sink; an empty sink restores stderr. Returns the previous one.
 Sink SetSink(Sink sink);
 
+struct HeldLine {
+    LogLevel level;
+    std::string text;
+};
+// While set, the lines this thread logs are kept in `into` instead of being
+// written (a worker thread hands its lines to the main thread, which writes
+// them with Replay); null ends the holding.
+void HoldOnThisThread(std::vector<HeldLine>* into);
+void Replay(const std::vector<HeldLine>& lines);
+
 }  // namespace Log
 
 // Captures every line while alive (for tests); restores the previous sink after.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/AudioDevice.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/FontEngine.h"
@@ -39,6 +40,8 @@ ProcessScope& ProcessScope::NoServices() {
 }
 
 void ProcessScope::Clean() {
+    // First, while the folders are still set: writes under way finish.
+    BackgroundWriter::EndCurrent();
     // The log sink is left alone here: a capture made before the scope keeps capturing.
     AudioDevice::SetCurrent(nullptr);
     FontEngine::SetCurrent(nullptr);
@@ -49,6 +52,7 @@ void ProcessScope::Clean() {
     WebClient::SetCurrent(nullptr);
     Resources::SetAssetsRoot("");  // also empties the cache
     Files::SetPersistentDataPath("");
+    Files::SetWriteHook({});
     Guid::SetTestSeed(std::nullopt);
     WallClock::SetTestNow(std::nullopt);
     Input::Reset();

@@ -6,10 +6,12 @@
 #include <atomic>
 
 #include "platform/AspectLayout.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Canvas.h"
 #include "platform/FieldTypes.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Json.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -455,6 +457,9 @@ void Runtime::Step(float dt) {
     ResumeRoutines(false);
     if (m_render) m_render->Run(dt);
     ResumeRoutines(true);
+    // Saves in the background hand back their outcomes; without a worker
+    // thread the next file is written here, after the frame is drawn.
+    BackgroundWriter::PollCurrent(Input::touchCount() > 0);
     FlushDestroys();
     if (!m_pendingLoad.empty()) {
         std::string name = std::move(m_pendingLoad);
@@ -503,6 +508,8 @@ void Runtime::EndRun() {
     g_runtime = this;
     SetPaused(true);
     aboutToEnd.Invoke();
+    // Whatever was still being written in the background is on disk before the run ends.
+    BackgroundWriter::FlushCurrent();
     g_runtime = outer;
 }
 

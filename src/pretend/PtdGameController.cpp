@@ -107,6 +107,8 @@ void PtdGameController::UpdateSceneController(float dt) {
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         if (PtdObject* obj = m_objects[i].get()) obj->UpdateObject(dt);
     if (platform::Input::GetKeyDown(platform::KeyCode::S)) SaveScene();
+    m_autosave.Update(dt);
+    if (m_autosave.Due()) AutosaveScene();
 }
 
 void PtdGameController::RetainComponent(IComponent* comp) {
@@ -116,6 +118,8 @@ void PtdGameController::RetainComponent(IComponent* comp) {
 }
 
 void PtdGameController::OnComponentProcessed(IComponentController* processor, IComponent* comp) {
+    // A mechanic has placed a dropped object (stuck, landed): its new place is saved too.
+    m_autosave.MarkChanged();
     for (const auto& c : m_controllers)
         if (c.get() != processor) c->OnProcessedComponent(comp);
 }
@@ -125,6 +129,7 @@ void PtdGameController::BeginComponentInteraction(PtdObject* obj) {
 }
 
 void PtdGameController::ProcessComponentInteraction(PtdObject* obj) {
+    m_autosave.MarkChanged();  // a drop ended
     for (const auto& c : m_controllers) c->ProcessInteraction(obj);
 }
 
@@ -185,14 +190,24 @@ PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
     return it == m_objectIndex.end() ? nullptr : m_objects[it->second].get();
 }
 
-void PtdGameController::SaveScene() {
-    if (m_phase != Phase::Running || !m_persister) return;
+bool PtdGameController::CollectScene() {
+    if (m_phase != Phase::Running || !m_persister) return false;
     m_persister->ClearSaveables();
     for (std::size_t i = 0; i < m_saveableObjects.size(); ++i) {
         PtdObject* obj = m_saveableObjects[i].get();
         if (obj && obj->m_isSaveable) m_persister->SetObjectData(obj->OnSave());
     }
-    if (m_persisters) m_persisters->SaveAll();
+    return true;
+}
+
+void PtdGameController::SaveScene() {
+    m_autosave.Clear();
+    if (CollectScene() && m_persisters) m_persisters->SaveAll();
+}
+
+void PtdGameController::AutosaveScene() {
+    m_autosave.Clear();
+    if (CollectScene() && m_persisters) m_persisters->SaveAllInBackground();
 }
 
 void PtdGameController::OnApplicationPause(bool paused) {

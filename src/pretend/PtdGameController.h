@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/AutosaveTimer.h"
 #include "core/ISceneController.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -71,6 +72,9 @@ public:
     // Saves the saveable objects' records into the scene's entry and writes
     // every state file (the S key, ToScene, and the pause and quit notices).
     void SaveScene();
+    // The same with the files written in the background: after a drop, once
+    // the scene has been still for about a second.
+    void AutosaveScene();
     // The pause notice (also sent before the app ends) saves the scene.
     void OnApplicationPause(bool paused) override;
 
@@ -98,6 +102,8 @@ private:
     void GatherObjects(Core::ISceneStarter& sceneStarter);
     void LoadObjects();
     void Deliver(PtdObject* sender, const BaseSenderEv& ev);
+    // The saveable objects' records into the scene's entry; false before the scene runs.
+    bool CollectScene();
 
     std::vector<platform::Ref<PtdObject>> m_objects;  // the registry, in registration order
     std::unordered_map<std::string, std::size_t> m_objectIndex;
@@ -109,9 +115,10 @@ private:
     platform::Ref<PtdPersister> m_persister;
 
     Phase m_phase = Phase::Idle;
-    int m_depth = 0;                      // nesting of broadcasts being delivered
-    bool m_overflowed = false;            // a send was dropped in the current broadcast
-    std::vector<PendingEvent> m_pending;  // sent before the saved state was installed
+    Serialization::AutosaveTimer m_autosave;  // due after a drop, or after a mechanic has placed an object
+    int m_depth = 0;                          // nesting of broadcasts being delivered
+    bool m_overflowed = false;                // a send was dropped in the current broadcast
+    std::vector<PendingEvent> m_pending;      // sent before the saved state was installed
 };
 
 }  // namespace Quorvin::Pretend

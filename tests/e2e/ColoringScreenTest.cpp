@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "AppRun.h"
@@ -126,9 +127,11 @@ TEST(AppCommandLine, FramesEndAWindowedRunToo) {
     auto r = e2e::FinishApp(app, 60);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("run ends"), std::string::npos) << r.output;
-    // The window's run ends as any other: the colouring screen heard the pause and saved.
-    EXPECT_EQ(LoadPng(dir + "/data/texture0_0.png").width(), 1024);
-    EXPECT_EQ(LoadPng(dir + "/data/thumb0_0.png").width(), 210);
+    // The window's run ends as any other: the state files are saved, and the
+    // picture, never touched, is not written at all.
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/data/coloring.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/texture0_0.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/thumb0_0.png"));
 }
 
 }  // namespace
