@@ -39,8 +39,8 @@ std::string NewDataDir(const std::string& dir) {
 }
 
 std::vector<std::string> AppArgs(const std::string& dir, const std::string& scene, const std::string& script) {
-    return {"--headless", "--assets", PF_ASSETS_DIR, "--size", "540x960", "--scene", scene, "--picture", "2",
-            "--data-dir", dir + "/data", "--script", script};
+    return {"--headless", "--assets", PF_ASSETS_DIR, "--size",      "540x960",  "--scene", scene,
+            "--picture",  "2",        "--data-dir",  dir + "/data", "--script", script};
 }
 
 // A new launch of `scene` on the same data: its first frames.

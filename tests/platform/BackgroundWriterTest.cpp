@@ -18,8 +18,8 @@
 #include "platform/Log.h"
 
 using platform::BackgroundWriter;
-using platform::FileWrite;
 using platform::Files;
+using platform::FileWrite;
 using platform::WriteOutcome;
 
 namespace {
@@ -43,16 +43,20 @@ TEST_P(BackgroundWriterTest, FilesLandInOrderAndTheNewestJobOfAKeyWins) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::vector<std::string> done;
-    writer.Submit("hold", {Made(P("hold.txt"), [released] {
-                      released.wait();
-                      return std::string("held");
-                  })},
+    writer.Submit("hold",
+                  {Made(P("hold.txt"),
+                        [released] {
+                            released.wait();
+                            return std::string("held");
+                        })},
                   [&](const WriteOutcome& o) { done.push_back(std::string("hold ") + (o.ok ? "ok" : "failed")); });
     for (const char* version : {"1", "2", "3"})
         writer.Submit("picture",
                       {Made(P("picture.png"), [version] { return std::string("picture ") + version; }),
                        Ready(P("thumb.png"), std::string("thumb ") + version)},
-                      [&, version](const WriteOutcome& o) { done.push_back("picture " + std::string(version) + (o.ok ? " ok" : "")); });
+                      [&, version](const WriteOutcome& o) {
+                          done.push_back("picture " + std::string(version) + (o.ok ? " ok" : ""));
+                      });
     writer.Submit("state", {Ready(P("state.txt"), "state")}, [&](const WriteOutcome&) { done.push_back("state"); });
     EXPECT_TRUE(writer.Busy());
     release.set_value();
@@ -69,8 +73,8 @@ TEST_P(BackgroundWriterTest, FilesLandInOrderAndTheNewestJobOfAKeyWins) {
 TEST_P(BackgroundWriterTest, AFailedFileEndsItsJobKeepsTheOldFileAndIsToldOnTheMainThread) {
     struct Case {
         const char* what;
-        int hookError;      // the errno the disk answers the picture with (0: none)
-        bool makerFails;    // the picture's bytes cannot be made
+        int hookError;    // the errno the disk answers the picture with (0: none)
+        bool makerFails;  // the picture's bytes cannot be made
         int expectedError;
     };
     const Case cases[] = {
@@ -116,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BackgroundWriterTest,
                          ::testing::Values(BackgroundWriter::Mode::Thread, BackgroundWriter::Mode::Frames),
                          [](const auto& param) {
                              return param.param == BackgroundWriter::Mode::Thread ? std::string("Thread")
-                                                                                 : std::string("Frames");
+                                                                                  : std::string("Frames");
                          });
 
 TEST(BackgroundWriterFrames, OneFilePerFrameAndNoneWhileAFingerIsDown) {
