@@ -104,8 +104,9 @@ void ColoringObject::OnResetTexture() {
 
 void ColoringObject::Undo() {
     if (!m_undoController || !m_fillLogic || !m_texture || m_undoController->records().empty()) return;
+    // A fill or a stroke taken back: the picture changed.
     m_undoController->Undo(*m_fillLogic, *m_texture);
-    if (m_fillLogic->LastFillChanged()) OnPictureChanged();
+    OnPictureChanged();
 }
 
 bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string& level) {

@@ -107,6 +107,8 @@ void PtdGameController::UpdateSceneController(float dt) {
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         if (PtdObject* obj = m_objects[i].get()) obj->UpdateObject(dt);
     if (platform::Input::GetKeyDown(platform::KeyCode::S)) SaveScene();
+    // A finger on the scene may be moving or changing any object; it is saved once all is still.
+    if (platform::Input::touchCount() > 0) m_autosave.MarkChanged();
     m_autosave.Update(dt);
     if (m_autosave.Due()) AutosaveScene();
 }

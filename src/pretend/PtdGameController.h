@@ -72,8 +72,8 @@ public:
     // Saves the saveable objects' records into the scene's entry and writes
     // every state file (the S key, ToScene, and the pause and quit notices).
     void SaveScene();
-    // The same with the files written in the background: after a drop, once
-    // the scene has been still for about a second.
+    // The same with the files written in the background: after a touch or a
+    // drop, once the scene has been still for about a second.
     void AutosaveScene();
     // The pause notice (also sent before the app ends) saves the scene.
     void OnApplicationPause(bool paused) override;
@@ -115,7 +115,7 @@ private:
     platform::Ref<PtdPersister> m_persister;
 
     Phase m_phase = Phase::Idle;
-    Serialization::AutosaveTimer m_autosave;  // due after a drop, or after a mechanic has placed an object
+    Serialization::AutosaveTimer m_autosave;  // due after touches, a drop, or a mechanic placing an object
     int m_depth = 0;                          // nesting of broadcasts being delivered
     bool m_overflowed = false;                // a send was dropped in the current broadcast
     std::vector<PendingEvent> m_pending;      // sent before the saved state was installed

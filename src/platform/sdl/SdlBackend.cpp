@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFontEngine.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/X11DisplayWatch.h"
 
 namespace platform {
 
@@ -28,7 +29,8 @@ struct SdlBackend::Impl {
     ScreenshotFolderBridge native{DesktopCaptureFolder};
 
     bool quit = false;
-    long long frameLimit = -1;  // options.frames
+    Runtime* runtime = nullptr;  // the one the frames are for, told when the display is lost
+    long long frameLimit = -1;   // options.frames
     long long framesRun = 0;
     bool minimised = false;
     bool paused = false;
@@ -42,6 +44,7 @@ struct SdlBackend::Impl {
     float delta = 1.0f / 60.0f;
 
     ~Impl() {
+        X11DisplayWatch::SetLastWords({});
         audio.Close();
         fonts.Close();
         render.DropTextures();
@@ -186,6 +189,12 @@ bool SdlBackend::Start(const BackendOptions& options) {
     Vector2 size = m->render.OutputSize();
     Log::Info("window: " + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
               " pixels, renderer " + (info.name ? info.name : "?"));
+    // A window destroyed from outside or a lost X connection end the run with its saves, not exit(1).
+    X11DisplayWatch::Reset();
+    X11DisplayWatch::SetLastWords([impl = m.get()] {
+        if (impl->runtime) impl->runtime->EndRun();
+    });
+    X11DisplayWatch::Install();
     m->fonts.Load(FindFontFile(options.assetsRoot));  // without a font texts stay empty; the app goes on
     m->audio.Open();
     m->frequency = std::max<Uint64>(1, SDL_GetPerformanceFrequency());
@@ -198,7 +207,8 @@ bool SdlBackend::Start(const BackendOptions& options) {
 
 bool SdlBackend::BeginFrame(Runtime& runtime) {
     Impl& s = *m;
-    if (!s.window) return false;
+    s.runtime = &runtime;
+    if (!s.window || X11DisplayWatch::WindowLost()) return false;
     const Uint64 now = SDL_GetPerformanceCounter();
     s.delta = s.firstFrame ? 1.0f / 60.0f
                            : std::clamp(static_cast<float>(now - s.lastBegin) / static_cast<float>(s.frequency), 0.0f, 0.1f);

@@ -6,10 +6,10 @@
 // mouse as finger 0, touch-screen fingers from id 10 up, wheel and touchpad
 // pinch as fingers 1 and 2 around the cursor, Escape/Back, resize ->
 // SetScreenSize in drawable pixels, minimise/restore -> SetPaused; false once
-// the window is closed or after options.frames frames), FrameDelta (real time, at most 0.1 s), EndFrame
-// (sleeps to ~60 frames a second, 10 while minimised), services:
-// SdlRenderDevice, SdlFontEngine, SdlAudioDevice (the mixer and its silent
-// fallback follow real time, so Audio().Advance does nothing), DesktopLinkOpener.
+// the window is closed, lost to an X error, or after options.frames frames;
+// a broken X connection runs the end of the run and exits 0, X11DisplayWatch.h), FrameDelta (real time, at most 0.1 s),
+// EndFrame (sleeps to ~60 frames a second, 10 while minimised), services: SdlRenderDevice, SdlFontEngine, SdlAudioDevice
+// (the mixer and its silent fallback follow real time, so Audio().Advance does nothing), DesktopLinkOpener.
 #pragma once
 
 #include <memory>
