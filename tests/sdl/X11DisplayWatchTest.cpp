@@ -48,8 +48,7 @@ TEST_F(X11DisplayWatchTest, ABrokenConnectionRunsTheEndOfTheRunAndExitsWithZero)
     pftest::TempDir dir("pf-x11");
     const std::string saved = dir / "saved.txt";
     m_runtime.aboutToEnd.AddListener([&] { std::ofstream(saved) << "saved"; });
-    EXPECT_EXIT(X11DisplayWatch::OnConnectionLost(), ::testing::ExitedWithCode(0),
-                "the connection to the display is lost");
+    EXPECT_EXIT(X11DisplayWatch::OnConnectionLost(), ::testing::ExitedWithCode(0), "the connection to the display is lost");
     EXPECT_TRUE(std::filesystem::exists(saved)) << "the quit save ran before the exit";
 }
 
