@@ -11,6 +11,8 @@ namespace platform {
 class Canvas : public Component {
     PF_COMPONENT(Canvas)
 public:
+    static constexpr std::uint8_t kRole = 8;
+    Canvas() { m_roles |= kRole; }
     template <class V>
     void Fields(V& v) {
         v("sortingOrder", sortingOrder);

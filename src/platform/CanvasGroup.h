@@ -10,6 +10,8 @@ namespace platform {
 class CanvasGroup : public Component {
     PF_COMPONENT(CanvasGroup)
 public:
+    static constexpr std::uint8_t kRole = 4;
+    CanvasGroup() { m_roles |= kRole; }
     template <class V>
     void Fields(V& v) {
         v("alpha", alpha);

@@ -35,29 +35,30 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Visit(GameObject* g, GraphicVisit state, const std::function<void(const GraphicVisit&)>& fn) {
+void Visit(GameObject* g, GraphicVisit state, GraphicVisitor fn, void* context) {
     if (!g->activeSelf()) return;
-    for (auto* cg : g->GetComponents<CanvasGroup>())
+    g->ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
         if (cg->enabled()) state.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
+    });
     GraphicVisit own = state;
-    bool masks = false;
-    for (auto* m : g->GetComponents<Mask>())
-        if (m->enabled()) masks = true;
-    bool show = true;
-    for (auto* m : g->GetComponents<Mask>())
-        if (m->enabled() && !m->showMaskGraphic) show = false;
-    for (auto* gr : g->GetComponents<Graphic>()) {
-        if (!gr->enabled()) continue;
+    bool masks = false, show = true;
+    g->ForEachComponent<Mask>([&](Mask* m) {
+        if (!m->enabled()) return;
+        masks = true;
+        if (!m->showMaskGraphic) show = false;
+    });
+    g->ForEachComponent<Graphic>([&](Graphic* gr) {
+        if (!gr->enabled()) return;
         own.graphic = gr;
         own.drawn = show;
-        fn(own);
-    }
+        fn(context, own);
+    });
     if (masks) {
         Rect r = ScreenBounds(g->transform());
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
         state.clipped = true;
     }
-    for (int i = 0; i < g->childCount(); ++i) Visit(g->GetChild(i), state, fn);
+    for (int i = 0; i < g->childCount(); ++i) Visit(g->GetChild(i), state, fn, context);
 }
 
 void CollectRootCanvases(GameObject* g, std::vector<Canvas*>& out) {
@@ -71,22 +72,34 @@ void CollectRootCanvases(GameObject* g, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-void ForEachGraphicInDrawOrder(Runtime& runtime, const std::function<void(const GraphicVisit&)>& fn) {
-    std::vector<Canvas*> canvases;
+void ForEachGraphicInDrawOrder(Runtime& runtime, GraphicVisitor fn, void* context) {
+    // The list of root canvases is kept between walks so a walk allocates
+    // nothing; a walk started from inside another uses a list of its own.
+    static thread_local std::vector<Canvas*> kept;
+    static thread_local bool walking = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& canvases = walking ? own : kept;
+    const bool outer = !walking;
+    walking = true;
+    canvases.clear();
     for (Scene* s : {runtime.ActiveScene(), runtime.PersistentScene()})
         if (s)
             for (const auto& r : s->roots()) CollectRootCanvases(r.get(), canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (Canvas* c : canvases) {
         GraphicVisit state;
         state.sortingOrder = c->sortingOrder;
         // Groups above the canvas still count.
         for (GameObject* p = c->gameObject()->parent(); p; p = p->parent())
-            for (auto* cg : p->GetComponents<CanvasGroup>())
+            p->ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
                 if (cg->enabled()) state.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
-        Visit(c->gameObject(), state, fn);
+            });
+        Visit(c->gameObject(), state, fn, context);
     }
+    if (outer) walking = false;
 }
 
 }  // namespace platform

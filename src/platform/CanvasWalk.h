@@ -4,7 +4,7 @@
 // it carries the canvas groups' alpha and the masks' clip rectangle.
 #pragma once
 
-#include <functional>
+#include <type_traits>
 
 #include "platform/Math.h"
 
@@ -22,7 +22,17 @@ struct GraphicVisit {
     bool drawn = true;  // false for a mask's hidden graphic, which still catches pointers
 };
 
-// Calls `fn` for each active, enabled graphic in drawing order.
-void ForEachGraphicInDrawOrder(Runtime& runtime, const std::function<void(const GraphicVisit&)>& fn);
+// Calls `fn(context, visit)` for each active, enabled graphic in drawing order.
+// Finds the graphics, groups and masks by their role bits; allocates nothing.
+using GraphicVisitor = void (*)(void* context, const GraphicVisit& visit);
+void ForEachGraphicInDrawOrder(Runtime& runtime, GraphicVisitor fn, void* context);
+
+// The same with any callable taking a `const GraphicVisit&`.
+template <class F>
+void ForEachGraphicInDrawOrder(Runtime& runtime, F&& fn) {
+    ForEachGraphicInDrawOrder(
+        runtime, [](void* context, const GraphicVisit& v) { (*static_cast<std::remove_reference_t<F>*>(context))(v); },
+        const_cast<void*>(static_cast<const void*>(&fn)));
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // that tick by themselves override them; owners drive everything else.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Object.h"
@@ -42,6 +43,14 @@ public:
     // Life-cycle state kept by the runtime.
     bool m_awoken = false;
     bool m_started = false;
+
+    // Which of the few classes the per-frame UI walks look for this is
+    // (Graphic, Mask, CanvasGroup, Canvas: each sets its kRole bit), so the
+    // walks find them without a cast.
+    std::uint8_t roles() const { return m_roles; }
+
+protected:
+    std::uint8_t m_roles = 0;
 
 private:
     friend class GameObject;

@@ -1,5 +1,8 @@
 #include "platform/EventSystem.h"
 
+#include <array>
+#include <vector>
+
 #include "platform/CanvasGroup.h"
 #include "platform/CanvasWalk.h"
 #include "platform/EventHandlers.h"
@@ -33,11 +36,22 @@ GameObject* HandlerOf(GameObject* g) {
 template <class I, class F>
 void Execute(GameObject* g, F&& call) {
     if (!g) return;
-    std::vector<Ref<Component>> targets;
+    // Held by handle (a handler may destroy another); the usual handful without
+    // touching the heap, more in a list of their own.
+    constexpr std::size_t kInPlace = 8;
+    std::array<Ref<Component>, kInPlace> near;
+    std::vector<Ref<Component>> more;
+    std::size_t count = 0;
     for (const auto& c : g->components())
-        if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
-    for (auto& r : targets) {
-        Component* c = r.get();
+        if (dynamic_cast<I*>(c.get())) {
+            if (count < kInPlace)
+                near[count] = c.get();
+            else
+                more.emplace_back(c.get());
+            ++count;
+        }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = i < kInPlace ? near[i].get() : more[i - kInPlace].get();
         if (!c || !c->isActiveAndEnabled()) continue;
         Runtime::Guard("pointer event", c, [&] { call(*dynamic_cast<I*>(c)); });
     }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +14,10 @@
 namespace platform {
 
 class RectTransform;
+class Graphic;
+class Mask;
+class CanvasGroup;
+class Canvas;
 class Scene;
 
 class GameObject : public Object {
@@ -51,8 +56,23 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
+    }
+    // Calls fn(T*) for each component that is a T, in order; allocates nothing.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (const auto& c : m_components)
+            if (auto* t = As<T>(c.get())) fn(t);
+    }
+    // The component as a T, or null: by its role bit for the classes that set one.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_same_v<T, Graphic> || std::is_same_v<T, Mask> || std::is_same_v<T, CanvasGroup> ||
+                      std::is_same_v<T, Canvas>)
+            return c->roles() & T::kRole ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

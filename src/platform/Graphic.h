@@ -13,6 +13,8 @@ class Canvas;
 
 class Graphic : public Component {
 public:
+    static constexpr std::uint8_t kRole = 1;
+    Graphic() { m_roles |= kRole; }
     template <class V>
     void Fields(V& v) {
         v("color", color);

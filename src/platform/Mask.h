@@ -11,6 +11,8 @@ namespace platform {
 class Mask : public Component {
     PF_COMPONENT(Mask)
 public:
+    static constexpr std::uint8_t kRole = 2;
+    Mask() { m_roles |= kRole; }
     template <class V>
     void Fields(V& v) {
         v("showMaskGraphic", showMaskGraphic);

@@ -16,24 +16,30 @@ PF_FIELDS(Button)
 PF_FIELDS(EventTrigger)
 
 bool CanvasGroup::RaycastsAllowed(const GameObject* obj) {
-    for (const GameObject* g = obj; g; g = g->parent())
-        for (auto* cg : g->GetComponents<CanvasGroup>())
-            if (cg->enabled() && !cg->blocksRaycasts) return false;
-    return true;
+    bool allowed = true;
+    for (const GameObject* g = obj; g && allowed; g = g->parent())
+        g->ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
+            if (cg->enabled() && !cg->blocksRaycasts) allowed = false;
+        });
+    return allowed;
 }
 
 bool CanvasGroup::Interactable(const GameObject* obj) {
-    for (const GameObject* g = obj; g; g = g->parent())
-        for (auto* cg : g->GetComponents<CanvasGroup>())
-            if (cg->enabled() && !cg->interactable) return false;
-    return true;
+    bool interactable = true;
+    for (const GameObject* g = obj; g && interactable; g = g->parent())
+        g->ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
+            if (cg->enabled() && !cg->interactable) interactable = false;
+        });
+    return interactable;
 }
 
 bool Mask::PassesAncestorMasks(const GameObject* obj, Vector2 screen) {
-    for (const GameObject* g = obj ? obj->parent() : nullptr; g; g = g->parent())
-        for (auto* m : g->GetComponents<Mask>())
-            if (m->enabled() && !g->transform()->ContainsScreenPoint(screen)) return false;
-    return true;
+    bool passes = true;
+    for (const GameObject* g = obj ? obj->parent() : nullptr; g && passes; g = g->parent())
+        g->ForEachComponent<Mask>([&](Mask* m) {
+            if (m->enabled() && !g->transform()->ContainsScreenPoint(screen)) passes = false;
+        });
+    return passes;
 }
 
 bool Button::IsInteractable() const { return interactable && CanvasGroup::Interactable(gameObject()); }
