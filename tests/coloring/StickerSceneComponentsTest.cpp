@@ -2,7 +2,9 @@
 // reader shows the saved coloured picture or, when that file is missing,
 // unreadable or of another size, the line art (logged); the first-time
 // check fires once per picture; the rate count records the picture until the
-// prompt was answered.
+// prompt was answered; with no current picture neither does anything; the
+// confetti starts and stops on its events only while active, and with no
+// pieces leaves its template alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "LaunchFixture.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/ConfettiController.h"
+#include "coloring/PtdDoneLevelCheck.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -21,6 +24,7 @@ namespace {
 
 using platform::Color32;
 using platform::Texture2D;
+using Puddlefern::Coloring::ConfettiController;
 
 class StickerSceneComponentsTest : public LaunchTest {
 protected:
@@ -37,9 +41,12 @@ protected:
         auto* image = pic ? pic->GetComponent<platform::Image>() : nullptr;
         return image ? image->sprite.get() : nullptr;
     }
-    bool ConfettiFalling() {
+    ConfettiController* Shower() {
         platform::GameObject* c = m_runtime->ActiveScene()->Find("Canvas/Root/Main/Confetti");
-        auto* ctrl = c ? c->GetComponent<Puddlefern::Coloring::ConfettiController>() : nullptr;
+        return c ? c->GetComponent<ConfettiController>() : nullptr;
+    }
+    bool ConfettiFalling() {
+        ConfettiController* ctrl = Shower();
         return ctrl && ctrl->IsAnimated();
     }
     std::vector<std::string> m_errors;
@@ -97,6 +104,108 @@ TEST_F(StickerSceneComponentsTest, FirstTimeOncePerPictureAndTheCountStopsOnceAn
     Open("Sticker");
     EXPECT_TRUE(ConfettiFalling()) << "another picture";
     EXPECT_EQ(p->GetTotalSelectedLevel(), 1) << "no count once the prompt was answered";
+}
+
+TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhileActive) {
+    Launch();
+    Coloring()->CurrentLevelIndex = 1;
+    Open("Sticker");
+    Open("Game");
+    Open("Sticker");  // the second visit: nothing falls
+    ConfettiController* ctrl = Shower();
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_EQ(ctrl->Pieces().size(), 60u);
+    ASSERT_FALSE(ctrl->IsAnimated());
+    auto* check = m_runtime->ActiveScene()
+                      ->Find("Canvas/Root/Main/PictureArea/PictureHolder/Picture")
+                      ->GetComponent<Puddlefern::Coloring::PtdDoneLevelCheck>();
+    ASSERT_NE(check, nullptr);
+    const auto start = [&] { check->BroadcastEvent(check->m_isOnFirstTime); };
+    const auto stop = [&] { ctrl->BroadcastEvent(Quorvin::Pretend::BaseSenderEv("confetti", "confetti_done")); };
+    const auto shown = [&] {
+        int n = 0;
+        for (const auto& p : ctrl->Pieces()) n += p->gameObject()->activeSelf();
+        return n;
+    };
+    const auto positions = [&] {
+        std::vector<platform::Vector2> out;
+        for (const auto& p : ctrl->Pieces()) out.push_back(p->transform()->anchoredPosition());
+        return out;
+    };
+
+    // Switched off, a start changes nothing.
+    ctrl->SetIsActive(false);
+    start();
+    EXPECT_FALSE(ctrl->IsAnimated());
+    EXPECT_EQ(shown(), 0);
+    ctrl->SetIsActive(true);
+
+    start();
+    EXPECT_TRUE(ctrl->IsAnimated());
+    EXPECT_EQ(shown(), 60);
+    Run(0.5f);
+
+    // Switched off while falling: a stop changes nothing and nothing moves.
+    ctrl->SetIsActive(false);
+    const auto falling = positions();
+    stop();
+    Run(0.2f);
+    EXPECT_TRUE(ctrl->IsAnimated());
+    EXPECT_EQ(shown(), 60);
+    EXPECT_EQ(positions(), falling);
+    ctrl->SetIsActive(true);
+
+    // A stop puts every piece above the area, hidden, and keeps it there.
+    stop();
+    EXPECT_FALSE(ctrl->IsAnimated());
+    EXPECT_EQ(shown(), 0);
+    const float top = ctrl->transform()->rect().height / 2;
+    const auto parked = positions();
+    for (const auto& p : parked) EXPECT_GE(p.y, top + 30 - 1);
+    Run(0.2f);
+    EXPECT_EQ(positions(), parked);
+    stop();  // a second stop while stopped draws new places, still above
+    for (const auto& p : positions()) EXPECT_GE(p.y, top + 30 - 1);
+
+    // The next start shows them falling from there.
+    const auto before = positions();
+    start();
+    EXPECT_EQ(shown(), 60);
+    EXPECT_EQ(positions(), before);
+    Run(0.1f);
+    const auto after = positions();
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_LT(after[i].y, before[i].y) << i;
+}
+
+TEST_F(StickerSceneComponentsTest, ConfettiWithNoPiecesLeavesItsTemplateAsAuthored) {
+    Copy("scenes/Sticker.json", {{R"("m_total": 60)", R"("m_total": 0)"}});
+    Launch();
+    Coloring()->CurrentLevelIndex = 1;
+    Open("Sticker");
+    ConfettiController* ctrl = Shower();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_TRUE(ctrl->Pieces().empty());
+    EXPECT_TRUE(ctrl->IsAnimated()) << "the first time still starts it";
+    platform::GameObject* piece = m_runtime->ActiveScene()->Find("Canvas/Root/Main/Confetti/ConfettiPiece");
+    ASSERT_NE(piece, nullptr) << "the template keeps its name";
+    EXPECT_TRUE(piece->activeSelf());
+    EXPECT_EQ(piece->GetComponent<platform::Image>()->sprite, nullptr);
+    m_errors.clear();  // the line art stands in for the unsaved picture
+    Run(0.5f);
+    EXPECT_TRUE(m_errors.empty()) << "an animated shower of no pieces runs quietly";
+}
+
+TEST_F(StickerSceneComponentsTest, WithNoCurrentPictureNothingIsCelebratedOrRecorded) {
+    Launch();
+    const std::string before = platform::Files::ReadAllText(m_dir + "/data/coloring.txt").value_or("");
+    Coloring()->CurrentLevelIndex = -1;
+    Open("Sticker");
+    EXPECT_EQ(SceneName(), "Sticker");
+    EXPECT_FALSE(ConfettiFalling());
+    EXPECT_EQ(Coloring()->GetTotalSelectedLevel(), 0);
+    Persisters()->SaveAll();
+    EXPECT_EQ(platform::Files::ReadAllText(m_dir + "/data/coloring.txt").value_or(""), before)
+        << "no first-time flag and no record for a picture that is not there";
 }
 
 }  // namespace

@@ -94,15 +94,15 @@ protected:
         Write("templates/Systems/CrossPromoManager.json", *text);
     }
 
-    // A new run opening on the menu.
-    void Launch() {
+    // A new run opening on the menu (or on `first`, whose file then holds the engine).
+    void Launch(const std::string& first = "Menu") {
         m_runtime.reset();
         m_runtime = std::make_unique<platform::Runtime>();
         m_runtime->SetRegistry(m_registry);
         m_runtime->SetAssetsRoot(m_dir + "/assets");
         m_runtime->SetScreenSize({540, 960});
         m_runtime->SetBuildList({{"Menu", "menu.json"}, {"Other", "other.json"}});
-        ASSERT_TRUE(m_runtime->LoadSceneNow("Menu"));
+        ASSERT_TRUE(m_runtime->LoadSceneNow(first));
     }
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) m_runtime->Step(kFrame);

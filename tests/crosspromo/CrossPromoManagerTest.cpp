@@ -2,7 +2,8 @@
 // fills the cache and the stored catalogue and the views show it; later
 // visits respect the interval; a launch without the server works from the
 // cache; a changed catalogue replaces the stored one only once all of its
-// images arrived.
+// images arrived; the pop-up cycles through its entries; a run started away
+// from the menu shows nothing there.
 #include "CrossPromoFixture.h"
 
 #include "platform/Sprite.h"
@@ -176,6 +177,55 @@ TEST_F(CrossPromoFlowTest, AChangedCatalogueReplacesTheStoredOneOnlyWhenEveryIma
     RunUntilIdle();
     EXPECT_EQ(StoredFile(), reordered);
     EXPECT_EQ(ImageHits(), imageHits);
+}
+
+TEST_F(CrossPromoFlowTest, ThePopupShowsItsThreeEntriesInTurnAndStartsOverAfterTheLast) {
+    m_server.Serve("/pics/p3.png", PngText(80, 90, {0, 255, 255, 255}));
+    m_server.Serve("/catalogue.json",
+                   Catalogue({{"/icons/a.png", ""}}, {{"/pics/p1.png", ""}, {"/pics/p2.jpg", ""}, {"/pics/p3.png", ""}}),
+                   "application/json");
+    Launch();
+    RunUntilIdle();
+    Open("Other");
+    Open("Menu");
+    Run(2.1f);
+    // Closed twice, the third entry is next; closed (or tapped) once more, the first.
+    const struct {
+        int width;
+        bool tap;
+    } turns[] = {{300, false}, {120, false}, {80, true}, {300, false}};
+    for (const auto& t : turns) {
+        ASSERT_TRUE(Popup()->IsVisible());
+        ASSERT_TRUE(Popup()->m_icon->gameObject()->activeSelf());
+        EXPECT_EQ(Popup()->m_icon->m_image->sprite->texture()->width(), t.width);
+        if (t.tap)
+            Popup()->m_icon->OnPress();
+        else
+            Popup()->OnClose();
+        EXPECT_FALSE(Popup()->IsVisible());
+        Popup()->Show(0);
+    }
+}
+
+TEST_F(CrossPromoFlowTest, ARunStartedAwayFromTheMenuShowsNoBannerThereAndDownloadsOnce) {
+    Launch();
+    RunUntilIdle();
+    const int catalogueHits = m_server.Hits("/catalogue.json");
+    // The next run starts in the other scene, which holds the engine.
+    auto menu = platform::Files::ReadAllText(m_dir + "/assets/scenes/menu.json");
+    ASSERT_TRUE(menu);
+    Write("scenes/other.json", *menu);
+    Launch("Other");
+    RunUntilIdle();
+    Run(3.0f);
+    EXPECT_FALSE(Banner()->IsVisible());
+    EXPECT_FALSE(Popup()->IsVisible());
+    EXPECT_EQ(m_server.Hits("/catalogue.json"), catalogueHits + 1) << "the start downloads, the first scene does not";
+    // On the menu both come as usual.
+    Open("Menu");
+    Run(2.1f);
+    EXPECT_TRUE(Banner()->IsVisible());
+    EXPECT_TRUE(Popup()->IsVisible());
 }
 
 TEST_F(CrossPromoTest, AnEmptyAddressNeverDownloads) {
