@@ -35,9 +35,9 @@ protected:
                        {"name": "Rate", "components": [{"type": "RatePersister"}]}]})");
         auto prompt = platform::Files::ReadAllText(std::string(PF_ASSETS_DIR) + "/templates/Systems/RateGameManager.json");
         ASSERT_TRUE(prompt);
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("m_showCounter": 5)", R"("m_showCounter": 3)"},
-                                       {R"("m_rateGameUrlAndroid": "")",
-                                        std::string(R"("m_rateGameUrlAndroid": ")") + kReview + "\""}}) {
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{R"("m_showCounter": 5)", R"("m_showCounter": 3)"},
+              {R"("m_rateGameUrlAndroid": "")", std::string(R"("m_rateGameUrlAndroid": ")") + kReview + "\""}}) {
             auto at = prompt->find(from);
             ASSERT_NE(at, std::string::npos) << from;
             prompt->replace(at, from.size(), to);
