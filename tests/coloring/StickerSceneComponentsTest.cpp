@@ -35,9 +35,12 @@ protected:
             if (level == platform::LogLevel::Error) m_errors.push_back(line);
         });
     }
+    // The object that shows the picture and carries the picture's components.
+    platform::GameObject* Picture() {
+        return m_runtime->ActiveScene()->Find("Canvas/Root/Main/Board/PictureArea/PictureHolder/Picture");
+    }
     const platform::Sprite* Shown() {
-        platform::GameObject* pic =
-            m_runtime->ActiveScene()->Find("Canvas/Root/Main/Board/PictureArea/PictureHolder/Picture");
+        platform::GameObject* pic = Picture();
         auto* image = pic ? pic->GetComponent<platform::Image>() : nullptr;
         return image ? image->sprite.get() : nullptr;
     }
@@ -116,9 +119,8 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
     ASSERT_NE(ctrl, nullptr);
     ASSERT_EQ(ctrl->Pieces().size(), 60u);
     ASSERT_FALSE(ctrl->IsAnimated());
-    auto* check = m_runtime->ActiveScene()
-                      ->Find("Canvas/Root/Main/PictureArea/PictureHolder/Picture")
-                      ->GetComponent<Puddlefern::Coloring::PtdDoneLevelCheck>();
+    ASSERT_NE(Picture(), nullptr);
+    auto* check = Picture()->GetComponent<Puddlefern::Coloring::PtdDoneLevelCheck>();
     ASSERT_NE(check, nullptr);
     const auto start = [&] { check->BroadcastEvent(check->m_isOnFirstTime); };
     const auto stop = [&] { ctrl->BroadcastEvent(Quorvin::Pretend::BaseSenderEv("confetti", "confetti_done")); };

@@ -135,8 +135,10 @@ TEST_F(PtdRateTest, ALinkButtonPulsesAndOpensItsLinkOnlyThroughTheGate) {
     EXPECT_TRUE(m_links.Opened().empty());
     const char first = std::to_string(Gate()->Answer())[0];
     Key(first == '9' ? '1' : static_cast<char>(first + 1));  // a wrong first digit ends the question
+    Seconds(Prompts::GrownUpsGate::kWrongSeconds + 0.1f);
     EXPECT_FALSE(Gate()->IsShown());
     EXPECT_TRUE(m_links.Opened().empty()) << "a wrong answer opens nothing";
+    Seconds(Prompts::GrownUpsGate::kShieldSeconds + 0.1f);
 
     TapObject(link);
     ASSERT_TRUE(Gate()->IsShown());
