@@ -2,7 +2,8 @@
 // read back before the first scene; every completed atomic write (a rename
 // into /data) writes it back. A page being hidden or left may get no more
 // turns of the event loop, so there the files written since the last sync
-// go to the database in one transaction started at once (pfFlush).
+// go to the database in one transaction started at once (pfFlush). The
+// browser's back is the app's back key and stays on the page.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/data');
@@ -56,6 +57,25 @@ Module['preRun'].push(function () {
     }
     return r;
   };
+  // The browser's back (a phone's back gesture) goes one screen back in the
+  // app and never leaves the page: the page keeps an entry of its own on top
+  // of the history, and a back that takes it puts it back and hands the app
+  // its back key. Browsers skip entries made without a user's touch, so the
+  // entry is made at the first touch, click or key.
+  var ownEntry = false;
+  function keepEntry() {
+    if (ownEntry) return;
+    ownEntry = true;
+    history.pushState({ pfBack: true }, '');
+  }
+  ['pointerdown', 'touchstart', 'keydown'].forEach(function (kind) {
+    window.addEventListener(kind, keepEntry, true);
+  });
+  window.addEventListener('popstate', function () {
+    ownEntry = false;
+    keepEntry();
+    if (Module._pf_web_back) Module._pf_web_back();
+  });
   window.addEventListener('beforeunload', function () {
     if (Module._pf_web_before_unload) Module._pf_web_before_unload();
   });

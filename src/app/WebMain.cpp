@@ -14,6 +14,7 @@
 #include "core/QuorEngine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ProcessScope.h"
 #include "platform/Runtime.h"
@@ -61,6 +62,10 @@ void Frame() {
 extern "C" EMSCRIPTEN_KEEPALIVE void pf_web_before_unload() {
     if (g_app) g_app->backend->SaveNow();
 }
+
+// The browser's back: the app's back key (the page keeps its own history
+// entry, so the page itself stays).
+extern "C" EMSCRIPTEN_KEEPALIVE void pf_web_back() { platform::Input::PushKey(platform::KeyCode::Escape); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pf_web_page_hide() {
     if (g_app) g_app->backend->Leave();

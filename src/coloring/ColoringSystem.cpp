@@ -3,11 +3,13 @@
 #include "audio/AudioSystem.h"
 #include "audio/ClipLibrary.h"
 #include "audio/SfxManager.h"
+#include "coloring/BackKey.h"
 #include "coloring/ColoringPersister.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "crosspromo/CrossPromoManager.h"
 #include "platform/FieldTypes.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "prompts/RateGameManager.h"
@@ -48,6 +50,10 @@ void ColoringSystem::PlayMusic(const char* name) {
     if (Quorvin::Audio::SfxManager* sfx = m_sfxManager.get()) sfx->PlaySound(name, -1, 0, false);
     m_currentBGM = name;
     platform::Log::Info(std::string("music: ") + name);
+}
+
+void ColoringSystem::UpdateSystem(float) {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) GoBack();
 }
 
 void ColoringSystem::OnChangeScene(int index) {

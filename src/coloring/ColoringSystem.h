@@ -57,7 +57,8 @@ public:
     // ISystem
     void InitSystem() override {}
     void StartSystem(Quorvin::Core::QuorEngine& gameEngine) override;
-    void UpdateSystem(float) override {}
+    // The back key goes one screen back (BackKey.h).
+    void UpdateSystem(float) override;
     void OnChangeScene(int index) override;
 
     // Prompts::IAppSwitches

@@ -12,7 +12,8 @@ the prompt stays away and the thumbnail is still red. The menu music plays
 after the first touch; the mouse wheel zooms too; the camera of the play
 scene hands its photo to the browser as a PNG download. Colouring left by
 leaving the page (no Home) is kept; a rotation to landscape resizes the
-canvas. With the cross-promotion catalogue pointed at the test server, the
+canvas. The browser's back and Escape go one screen back, and on the menu
+the page stays. With the cross-promotion catalogue pointed at the test server, the
 banner is fetched and shown (an image that is missing or too large is
 logged and nothing stored), a tap on it asks the grown-ups' question and
 opens nothing, and with the question switched off it opens a new tab.
@@ -266,6 +267,24 @@ def main():
         wait_frames(b, 0.5)
         left = Shot(b).count(FISH_THUMB, is_red)
         check(left > 300, f"colouring left by leaving the page is kept ({left} red pixels in the thumbnail)")
+
+        # The browser's back and Escape go one screen back; on the menu the page stays.
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        b.eval("history.back()")
+        wait_frames(b, 1.5)
+        back = Shot(b).count(FISH_THUMB, is_red)
+        check(abs(back - left) <= left // 20, f"the browser's back goes from the picture to the level select ({back} red)")
+        b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Escape", "code": "Escape",
+                                          "windowsVirtualKeyCode": 27})
+        b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Escape", "code": "Escape",
+                                          "windowsVirtualKeyCode": 27})
+        wait_frames(b, 1.5)
+        check(Shot(b).brightness(20, 20) == clear, "Escape goes from the level select to the menu")
+        b.eval("history.back()")
+        wait_frames(b, 1.0)
+        check(b.eval("location.href") == url and Shot(b).brightness(20, 20) == clear,
+              "on the menu the browser's back leaves the page where it is")
 
         # Turning the tablet: the canvas follows the window and the screen is laid out again.
         b.send("Emulation.setDeviceMetricsOverride", {"width": H, "height": W, "deviceScaleFactor": 1, "mobile": True})

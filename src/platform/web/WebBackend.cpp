@@ -102,6 +102,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+// Escape is the app's back key, as on the desktop.
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::strcmp(e->key, "Escape") != 0 || e->repeat) return EM_FALSE;
+    Input::PushKey(KeyCode::Escape);
+    return EM_TRUE;
+}
+
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     if (g_backend) g_backend->Translator().FocusLost();
     return EM_FALSE;
@@ -162,6 +169,7 @@ bool WebBackend::Start(const BackendOptions& options) {
     emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, OnTouch);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnBlur);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     FitCanvas(nullptr);
     m_lastTime = emscripten_get_now();
     return true;

@@ -1,6 +1,7 @@
 // The backend for browsers (the Emscripten build): the software renderer
 // drawn into the page's canvas, FreeType text, Web Audio sound, input from the page's touch,
-// mouse and wheel events through the InputTranslator, links opened in a new
+// mouse and wheel events through the InputTranslator, Escape and the
+// browser's back (scripts/web/pre.js) as the back key, links opened in a new
 // tab, captures handed over as downloads, and the page's life: hidden pages pause, a page being left ends the run.
 // The browser owns the frame loop, so the app steps one frame per animation
 // frame (see src/app/WebMain.cpp); nothing here blocks.
