@@ -1,6 +1,6 @@
 // Every screen as shipped at phone, tablet and landscape sizes, and again
 // after resizing from one to the next: the named buttons lie on the screen
-// and keep a finger's size, the picture is the largest square beside or
+// and keep a finger's size (a face of 56 px in a hit area of 64 px), the picture is the largest square beside or
 // above the palette, the grid has as many columns as fit, and the prompts'
 // contents stay inside their cards.
 #include "LaunchFixture.h"
@@ -19,6 +19,8 @@
 #include "core/RectTransformExtensions.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
 
 namespace launchtest {
 namespace {
@@ -55,6 +57,30 @@ bool Overlap(const Rect& a, const Rect& b) {
            b.y < a.y + a.height - 0.5f;
 }
 
+// The part of an image a child sees as the button: the box of its sprite's
+// opaque pixels as drawn (a sprite kept to its aspect is fitted first), in
+// screen pixels.
+Rect Face(const platform::Image* image) {
+    Rect box = Box(image->gameObject());
+    const platform::Sprite* sprite = image->sprite.get();
+    if (!sprite || !sprite->texture()) return box;
+    const Rect r = sprite->rect();
+    int x0 = static_cast<int>(r.width), x1 = -1, y0 = static_cast<int>(r.height), y1 = -1;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x)
+            if (sprite->texture()->GetPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a > 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {box.x, box.y, 0, 0};
+    float w = box.width, h = box.height;
+    if (image->preserveAspect) {
+        const float fit = std::min(w / r.width, h / r.height);
+        w = r.width * fit, h = r.height * fit;
+    }
+    return {box.x, box.y, w * static_cast<float>(x1 - x0 + 1) / r.width, h * static_cast<float>(y1 - y0 + 1) / r.height};
+}
+constexpr float kFace = 56;  // pixels a finger must see
+
 class ScreenLayoutTest : public LaunchTest {
 protected:
     void SetUp() override {
@@ -77,6 +103,10 @@ protected:
             Rect b = Box(g);
             EXPECT_TRUE(Inside(b, Screen())) << n << " at " << b.x << "," << b.y << " size " << b.width << "x" << b.height;
             EXPECT_GE(std::min(b.width, b.height), kFinger - 0.5f) << n;
+            if (const auto* image = g->GetComponent<platform::Image>()) {
+                const Rect face = Face(image);
+                EXPECT_GE(std::min(face.width, face.height), kFace - 0.5f) << n << "'s face";
+            }
         }
     }
     void CheckColouringScreen(ScreenSize s) {
@@ -91,6 +121,8 @@ protected:
                 ++swatches;
                 EXPECT_TRUE(Inside(b, Screen())) << "swatch " << pick->gameObject()->name();
                 EXPECT_GE(std::min(b.width, b.height), kFinger - 0.5f) << "swatch " << pick->gameObject()->name();
+                const Rect face = Face(pick->gameObject()->GetComponent<platform::Image>());
+                EXPECT_GE(std::min(face.width, face.height), kFace - 0.5f) << "swatch " << pick->gameObject()->name();
             }
         EXPECT_EQ(swatches, 12);
 
@@ -109,6 +141,14 @@ protected:
         EXPECT_TRUE(Inside(pic, Screen()));
         for (const char* n : {"Palette", "Home", "Undo", "Delete", "ButtonShow"})
             EXPECT_FALSE(Overlap(pic, Box(Find(n)))) << "the picture covers " << n;
+        // The page buttons: on the palette's frame's ends in portrait, inside
+        // its outline in landscape, where the look button sits above it.
+        if (!portrait) {
+            const float unit = Find("Palette")->transform()->lossyScale().x;
+            for (const char* n : {"ButtonPrev", "ButtonNext"})
+                EXPECT_TRUE(Inside(Box(Find(n)), pal, 20 * unit)) << n << " inside the palette's frame";
+            EXPECT_FALSE(Overlap(pal, Box(Find("ButtonShow")))) << "the palette covers the look button";
+        }
 
         // The look panel opens on the screen with its three buttons.
         Tap(Find("ButtonShow"));
