@@ -509,26 +509,28 @@ void ColourIn(Texture2D& picture) {
         }
 }
 
-// A shipped picture scaled up to 2048 (anti-aliased edges and all), or an
+// A shipped picture at `size` (scaled, anti-aliased edges and all), or an
 // empty texture when the assets are not at hand.
-std::optional<Texture2D> ShippedPicture() {
+std::optional<Texture2D> ShippedPicture(int size) {
     const std::string assets = PF_BENCH_ASSETS_DIR;
     auto bytes = platform::Files::ReadAllBytes(assets + "/resources/Coloring/Book1/1.png");
     Texture2D art(1, 1);
     if (!bytes || !art.LoadImage(*bytes)) return std::nullopt;
     art.wrapMode = platform::TextureWrapMode::Clamp;
-    Texture2D picture(2048, 2048);
-    std::vector<Color32> px(2048 * 2048);
-    for (int y = 0; y < 2048; ++y)
-        for (int x = 0; x < 2048; ++x)
-            px[static_cast<size_t>(y) * 2048 + static_cast<size_t>(x)] =
-                art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / 2048, (static_cast<float>(y) + 0.5f) / 2048)
-                    .ToColor32();
+    Texture2D picture(size, size);
+    std::vector<Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
+    const float n = static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
+                art.GetPixelBilinear((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n).ToColor32();
     picture.SetPixels32(px);
     return picture;
 }
 
-void SaveOne(const char* what, const Texture2D& picture, bool judged, const std::string& dir) {
+// `target`: the most the save (picture and thumbnail, encoded and written)
+// may take as a share of libpng's default encode of the picture alone.
+void SaveOne(const char* what, const Texture2D& picture, bool judged, double target, const std::string& dir) {
     Puddlefern::Coloring::ColoringSaveTexture saver;
     std::vector<std::uint8_t> ref, ours;
     // Interleaved, so that the machine's load hits both alike; medians and
@@ -542,6 +544,16 @@ void SaveOne(const char* what, const Texture2D& picture, bool judged, const std:
         ours = Puddlefern::Coloring::ColoringSaveTexture::EncodePicture(picture);
         encMs.push_back(Ms(Clock::now() - a));
         ratio.push_back(encMs.back() / refMs.back());
+    }
+    // The picture is saved over its last copy, as the app does after the first save.
+    std::vector<double> saveRatio;
+    for (int i = 0; i < 7; ++i) {
+        auto a = Clock::now();
+        (void)LibpngDefault(picture);
+        const double r = Ms(Clock::now() - a);
+        a = Clock::now();
+        if (!saver.SaveTextureToFile(picture, "0", "0")) std::printf("  save failed\n");
+        saveRatio.push_back(Ms(Clock::now() - a) / r);
     }
     const double save = MedianMs(
         7, [] {},
@@ -575,27 +587,31 @@ void SaveOne(const char* what, const Texture2D& picture, bool judged, const std:
         "    EncodePicture, into memory:             %8.2f ms  %8zu bytes  = %.3fx libpng's time%s, %.3fx its size%s\n",
         Median(encMs), ours.size(), timeRatio, judged ? (timeRatio <= 0.12 ? " [target met]" : " [TARGET MISSED]") : "",
         sizeRatio, judged ? (sizeRatio <= 1.1 ? " [target met]" : " [TARGET MISSED]") : "");
+    const double saveShare = Median(saveRatio);
     std::printf("    SaveTextureToFile, picture and thumbnail written to disk: %.2f ms (thumbnail sampling %.2f ms)\n", save,
                 thumb);
+    std::printf("      = %.3fx libpng's encode of the picture, target <= %.2fx%s\n", saveShare, target,
+                saveShare <= target ? " [target met]" : " [TARGET MISSED]");
     std::printf("    decoding our file: %.2f ms = %.2fx decoding libpng's (%.2f ms); pixels %s\n", decOurs,
                 Median(decodeRatio), decRef, exact ? "exact" : "DIFFER");
     (void)dir;
 }
 
 void SaveFigures() {
-    std::printf("\n== Saving a coloured 2048x2048 picture (medians; targets on the hard art)\n");
     const std::string dir = (std::filesystem::temp_directory_path() / "pf-fill-bench").string();
     std::filesystem::create_directories(dir);
     platform::Files::SetPersistentDataPath(dir);
-
-    Texture2D hard = MakeHardArt(2048).tex;
-    ColourIn(hard);
-    SaveOne("hard art, coloured", hard, true, dir);
-    if (auto shipped = ShippedPicture()) {
-        ColourIn(*shipped);
-        SaveOne("a shipped picture scaled up, coloured", *shipped, false, dir);
-    } else {
-        std::printf("  (the shipped picture is not at hand under %s)\n", PF_BENCH_ASSETS_DIR);
+    for (int size : {1024, 2048}) {
+        std::printf("\n== Saving a coloured %dx%d picture (medians; size targets on the hard art)\n", size, size);
+        Texture2D hard = MakeHardArt(size).tex;
+        ColourIn(hard);
+        SaveOne("hard art, coloured", hard, true, 0.25, dir);
+        if (auto shipped = ShippedPicture(size)) {
+            ColourIn(*shipped);
+            SaveOne("own art (a shipped picture), coloured", *shipped, false, 0.15, dir);
+        } else {
+            std::printf("  (the shipped picture is not at hand under %s)\n", PF_BENCH_ASSETS_DIR);
+        }
     }
     platform::Files::SetPersistentDataPath("");
     std::error_code ec;
@@ -604,10 +620,12 @@ void SaveFigures() {
 
 }  // namespace
 
-int main() {
+// With "fills" or "saves" only that half runs.
+int main(int argc, char** argv) {
     platform::ProcessScope process;
     process.LogSink([](platform::LogLevel, const std::string&) {});
-    FillFigures();
-    SaveFigures();
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only != "saves") FillFigures();
+    if (only != "fills") SaveFigures();
     return 0;
 }

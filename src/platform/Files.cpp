@@ -186,14 +186,19 @@ bool WriteAtomically(const std::string& path, const void* data, std::size_t size
     }
     // Keep the permissions a replaced file had; a new file gets the usual ones.
     struct stat old {};
-    mode_t mode = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    const bool replaces = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    mode_t mode = replaces ? (old.st_mode & 07777) : 0644;
     if (fchmod(fd, mode) != 0) return fail(errno);
     if (fsync(fd) != 0) return fail(errno);
     int closed = close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
     if (rename(tmpName.data(), path.c_str()) != 0) return fail(errno);
-    SyncFolder(folder);
+    // A new name is made durable with the folder's own sync. A replaced file
+    // needs none: its data was synced before the rename, and a crash that
+    // loses the rename leaves the previous whole file, as if the write had
+    // come a moment later.
+    if (!replaces) SyncFolder(folder);
     return true;
 }
 

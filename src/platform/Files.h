@@ -38,7 +38,8 @@ public:
                                                                  std::size_t maxBytes = kDefaultMaxRead);
 
     // Write to a temporary file beside the target, flush it to disk, then rename
-    // it over the target. The containing folder must exist. On failure `error`
+    // it over the target: one sync of the file, and one of the folder when the
+    // name is new. The containing folder must exist. On failure `error`
     // (when given) holds the errno that stopped it (ENOSPC: the device is full).
     static bool WriteAllText(const std::string& path, std::string_view text, int* error = nullptr);
     static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, int* error = nullptr);

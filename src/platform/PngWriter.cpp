@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/Log.h"
@@ -35,6 +36,45 @@ struct CompressorDeleter {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
+// A byte buffer that grows and is never cleared.
+class Buffer {
+public:
+    std::uint8_t* Get(std::size_t n) {
+        if (n > m_size) {
+            m_bytes.reset(new (std::nothrow) std::uint8_t[n]);
+            m_size = m_bytes ? n : 0;
+        }
+        return m_bytes.get();
+    }
+    std::size_t size() const { return m_size; }
+    void Release() {
+        m_bytes.reset();
+        m_size = 0;
+    }
+
+private:
+    std::unique_ptr<std::uint8_t[]> m_bytes;
+    std::size_t m_size = 0;
+};
+
+struct EncodeScratch {
+    Buffer raw, zlib;
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+    int level = 0;
+    // Kept up to the size of a 2048 x 2048 picture; a larger one's buffers go
+    // once it is encoded.
+    static constexpr std::size_t kKeptBytes = std::size_t{2049} * 2048 * 4 + (1 << 20);
+    void Trim() {
+        if (raw.size() > kKeptBytes) raw.Release();
+        if (zlib.size() > kKeptBytes) zlib.Release();
+    }
+};
+
+EncodeScratch& Scratch() {
+    static thread_local EncodeScratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PngWriter::Encode(const Texture2D& texture, int level) {
@@ -49,22 +89,30 @@ std::vector<std::uint8_t> PngWriter::Encode(const Texture2D& texture, int level)
 
     // Each row top first behind its filter byte 0 (none): flat colour and the
     // textured looks' scattered alphas compress better unfiltered, and the
-    // pass costs no more than a copy.
-    std::vector<std::uint8_t> raw((rowBytes + 1) * static_cast<std::size_t>(h));
+    // pass costs no more than a copy. The buffers and the compressor are kept
+    // for the next picture of the thread: every byte of them is written
+    // before it is read, so they are never cleared.
+    EncodeScratch& scratch = Scratch();
+    const std::size_t rawBytes = (rowBytes + 1) * static_cast<std::size_t>(h);
+    std::uint8_t* raw = scratch.raw.Get(rawBytes);
+    if (!raw) return fail("out of memory");
     for (int y = 0; y < h; ++y) {
-        std::uint8_t* dst = raw.data() + (rowBytes + 1) * static_cast<std::size_t>(y);
+        std::uint8_t* dst = raw + (rowBytes + 1) * static_cast<std::size_t>(y);
         dst[0] = 0;
         std::memcpy(dst + 1, texture.RawData() + rowBytes * static_cast<std::size_t>(h - 1 - y), rowBytes);
     }
 
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
-    if (!compressor) return fail("out of memory");
-    std::vector<std::uint8_t> zlib(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    const std::size_t zlibBytes =
-        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), zlib.data(), zlib.size());
+    const int clamped = std::clamp(level, 1, 12);
+    if (!scratch.compressor || scratch.level != clamped) {
+        scratch.compressor.reset(libdeflate_alloc_compressor(clamped));
+        scratch.level = clamped;
+    }
+    if (!scratch.compressor) return fail("out of memory");
+    const std::size_t bound = libdeflate_zlib_compress_bound(scratch.compressor.get(), rawBytes);
+    std::uint8_t* zlib = scratch.zlib.Get(bound);
+    if (!zlib) return fail("out of memory");
+    const std::size_t zlibBytes = libdeflate_zlib_compress(scratch.compressor.get(), raw, rawBytes, zlib, bound);
     if (zlibBytes == 0) return fail("compression failed");
-    raw = {};
 
     std::vector<std::uint8_t> out;
     out.reserve(zlibBytes + zlibBytes / kIdatBytes * 12 + 64);
@@ -80,8 +128,9 @@ std::vector<std::uint8_t> PngWriter::Encode(const Texture2D& texture, int level)
     ihdr[10] = ihdr[11] = ihdr[12] = 0;  // deflate, adaptive filtering (each row says which), no interlace
     PutChunk(out, "IHDR", ihdr, sizeof ihdr);
     for (std::size_t at = 0; at < zlibBytes; at += kIdatBytes)
-        PutChunk(out, "IDAT", zlib.data() + at, std::min(kIdatBytes, zlibBytes - at));
+        PutChunk(out, "IDAT", zlib + at, std::min(kIdatBytes, zlibBytes - at));
     PutChunk(out, "IEND", nullptr, 0);
+    scratch.Trim();
     return out;
 }
 

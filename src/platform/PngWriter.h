@@ -1,6 +1,7 @@
 // PNG files written for speed at a small size: rows unfiltered, the whole
 // image deflated in one pass by libdeflate, split into IDAT chunks of a
-// modest size that every decoder reads. RGBA8 and RGB8 textures.
+// modest size that every decoder reads. RGBA8 and RGB8 textures. Each thread
+// keeps its buffers and compressor for its next picture.
 #pragma once
 
 #include <cstdint>

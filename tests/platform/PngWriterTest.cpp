@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/PngWriter.h"
@@ -107,6 +108,34 @@ TEST(PngWriterTest, FilesReadBackExactlyThroughEveryDecoder) {
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) ASSERT_EQ(loaded.GetPixel32(x, y), picture.GetPixel32(x, y)) << x << "," << y;
     }
+}
+
+// The buffers and compressor kept between pictures change nothing: a
+// picture gives the same file after larger and smaller ones, at another
+// level in between, and on two threads at once.
+TEST(PngWriterTest, KeptBuffersGiveTheSameFiles) {
+    std::mt19937 gen(9);
+    const Texture2D small = Picture(37, 23, TextureFormat::RGBA32, true, gen);
+    const Texture2D large = Picture(400, 300, TextureFormat::RGBA32, true, gen);
+    const Texture2D flat = Picture(120, 90, TextureFormat::RGB24, false, gen);
+    const std::vector<std::uint8_t> first = PngWriter::Encode(small);
+    (void)PngWriter::Encode(large);
+    (void)PngWriter::Encode(flat, 9);
+    EXPECT_EQ(PngWriter::Encode(small), first);
+    int w = 0, h = 0;
+    EXPECT_EQ(DecodeWithLibpng(PngWriter::Encode(flat, 9), false, w, h), TopFirst(flat));
+
+    std::vector<std::uint8_t> a, b;
+    std::thread one([&] {
+        for (int i = 0; i < 5; ++i) a = PngWriter::Encode(i % 2 ? large : small);
+    });
+    std::thread two([&] {
+        for (int i = 0; i < 5; ++i) b = PngWriter::Encode(i % 2 ? small : large);
+    });
+    one.join();
+    two.join();
+    EXPECT_EQ(a, first);
+    EXPECT_EQ(DecodeWithLibpng(b, true, w, h), TopFirst(large));
 }
 
 }  // namespace
