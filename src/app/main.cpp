@@ -21,6 +21,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/NativeBridge.h"
 #include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;
     process.Services(*backend).Web(&web);
+    // A photo write killed halfway left its temporary file among the pictures.
+    if (auto* photos = dynamic_cast<ScreenshotFolderBridge*>(&backend->Native())) photos->RemoveStaleTempFiles();
 
     EventSystem events(runtime);
     UiRenderer renderer(runtime, backend->Renderer());

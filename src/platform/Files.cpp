@@ -67,10 +67,15 @@ std::optional<Container> ReadWhole(const std::string& path, std::size_t maxBytes
         return std::nullopt;
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
         int err = errno;
         close(fd);
-        LogFailure("read", path, S_ISDIR(st.st_mode) ? "is a folder" : (err ? ErrnoText(err) : "not a regular file"));
+        LogFailure("read", path, ErrnoText(err));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        LogFailure("read", path, S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
         return std::nullopt;
     }
     if (int flags = fcntl(fd, F_GETFL); flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "platform/Base64.h"
 #include "platform/Files.h"
@@ -41,7 +41,8 @@ std::string HomeFolder() {
 
 // The value of XDG_PICTURES_DIR in a user-dirs file: `XDG_PICTURES_DIR="$HOME/Pictures"`.
 std::string PicturesFromDirsFile(const std::string& file) {
-    std::ifstream in(file);
+    // Read as every file is, so a FIFO in its place cannot hold the app.
+    std::istringstream in(Files::ReadAllText(file, std::size_t{64} << 10).value_or(std::string()));
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=";
     while (std::getline(in, line)) {
@@ -110,6 +111,11 @@ bool ScreenshotFolderBridge::SaveScreenshot(const std::string& base64Png, const 
     if (!Files::WriteAllBytes(path, *bytes)) return false;
     Log::Info("native: screenshot saved to " + path);
     return true;
+}
+
+int ScreenshotFolderBridge::RemoveStaleTempFiles() {
+    const std::string folder = m_folder ? m_folder() : std::string();
+    return folder.empty() ? 0 : Files::RemoveStaleTempFiles(folder, kStaleTempSeconds);
 }
 
 std::string UserPicturesFolder() {

@@ -40,6 +40,11 @@ public:
     explicit ScreenshotFolderBridge(std::function<std::string()> folder);
     bool CallStatic(std::string_view method, std::span<const std::string> args) override;
     bool SaveScreenshot(const std::string& base64Png, const std::string& fileName);
+    // Clears the folder of our temporary files at least this old (a photo
+    // write killed halfway leaves one); the app calls it at start. Returns how
+    // many went.
+    static constexpr int kStaleTempSeconds = 10;
+    int RemoveStaleTempFiles();
 
 private:
     std::function<std::string()> m_folder;

@@ -7,6 +7,7 @@
 #include "platform/FieldTypes.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -200,8 +201,14 @@ TEST_F(PersistenceTest, StartClearsTemporaryFilesLeftByKilledWritesAndOnlyThose)
         {".coloring.txt.tmp-a1B2c3d", true, false},
         {".coloring.txt.tmp-a1B2c!", true, false},
         {"coloring.txt", true, false},
+        // Every folder below the data folder we write into, and only our pattern there too.
+        {"crosspromo/.icon_3.png.tmp-Q9w8E7", true, true},
+        {"crosspromo/icon_3.png", true, false},
+        {"captures/old/.coloring_1.png.tmp-abcdef", true, true},
+        {"captures/.coloring_2.png.tmp-abcdef", false, false},
     };
     for (const auto& c : cases) {
+        ASSERT_TRUE(Files::CreateDirectory(std::filesystem::path(Path(c.name)).parent_path().string()));
         ASSERT_TRUE(Files::WriteAllText(Path(c.name), "x"));
         if (c.old)
             std::filesystem::last_write_time(Path(c.name),
@@ -212,7 +219,8 @@ TEST_F(PersistenceTest, StartClearsTemporaryFilesLeftByKilledWritesAndOnlyThose)
     platform::LogCapture log;
     system->InitSystem();
     for (const auto& c : cases) EXPECT_EQ(Files::Exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(log.Contains("removed 2 unfinished temporary file(s)"));
+    EXPECT_TRUE(log.Contains("removed 2 unfinished temporary file(s) from " + m_dir));
+    EXPECT_TRUE(log.Contains("removed 1 unfinished temporary file(s) from " + Path("crosspromo")));
 }
 
 TEST_F(PersistenceTest, SaveAllGoesOnPastAFailedWriteAndKeepsTheOldFile) {
@@ -250,6 +258,39 @@ TEST_F(PersistenceTest, SaveAllGoesOnPastAFailedWriteAndKeepsTheOldFile) {
     EXPECT_TRUE(log.Contains(big->m_path));
     EXPECT_EQ(Files::ReadAllText(big->m_path), oldBig);
     EXPECT_EQ(m_json.Load<ProbeRecord>(small->m_path)->m_name, "saved");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersistenceTest, AnUnchangedRecordIsNotWrittenAgainAndAnOversizedOneNotAtAll) {
+    const std::string path = Path("probe.txt");
+    std::vector<std::string> writes;
+    Files::SetWriteHook([&](const std::string& p) {
+        writes.push_back(p);
+        return 0;
+    });
+    ProbeRecord r;
+    ASSERT_TRUE(m_json.Save(r, path));
+    ASSERT_TRUE(m_json.Save(r, path));
+    EXPECT_EQ(writes.size(), 1u) << "the same text is not written twice";
+    r.m_done = true;
+    ASSERT_TRUE(m_json.Save(r, path));
+    EXPECT_EQ(writes.size(), 2u);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(m_json.Save(r, path));
+    EXPECT_EQ(writes.size(), 3u) << "a file gone from the disk is written again";
+
+    // Text the reader would refuse at the next start is never written.
+    const std::string before = *Files::ReadAllText(path);
+    r.m_name.assign(platform::JsonLimits{}.maxBytes, 'x');
+    platform::LogCapture log;
+    EXPECT_FALSE(m_json.Save(r, path));
+    EXPECT_EQ(writes.size(), 3u);
+    EXPECT_TRUE(log.Contains("more than the"));
+    EXPECT_EQ(Files::ReadAllText(path), before);
+    Files::SetWriteHook({});
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Saving as you go, through the real app headless at 540x960: a fill or a
 // sticker drop is on disk while the child plays on, so a kill -9 two seconds
-// later loses nothing, and a visit that changes nothing writes nothing.
+// later loses nothing, a visit that changes nothing writes nothing, and a
+// FIFO where a picture should be does not hold the app.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -118,6 +120,21 @@ TEST(Autosave, AVisitThatChangesNothingWritesNothing) {
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(Snapshot(dir + "/data"), before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autosave, AFifoInAPicturesPlaceIsALineNotAHang) {
+    const std::string dir = e2e::TempDir("fifo");
+    NewDataDir(dir);
+    // The first picture's file is a FIFO with no thumbnail: the level select would remake the thumbnail from it.
+    ASSERT_EQ(mkfifo((dir + "/data/texture0_0.png").c_str(), 0644), 0);
+    std::ofstream(dir + "/look.json") << R"([{"wait": 0.5}])";
+    auto r = e2e::FinishApp(e2e::StartApp(AppArgs(dir, "LevelSelect", dir + "/look.json"), dir), 60);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("texture0_0.png: not a regular file"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -162,6 +163,19 @@ TEST(ScreenshotFolderBridge, KeepsOnlyPlainPngNamesAndPngBytes) {
     EXPECT_EQ(FilesIn(dir.path), std::vector<std::string>{"coloring_1.png"});
     std::error_code ec;
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/../escape.png", ec));
+}
+
+TEST(ScreenshotFolderBridge, ClearsOldTemporaryFilesOfKilledPhotoWritesOnly) {
+    TempDir dir;
+    ScreenshotFolderBridge bridge([&] { return dir.path; });
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name : {".coloring_1.png.tmp-a1B2c3", ".coloring_2.png.tmp-a1B2c3", "coloring_3.png", "holiday.jpg"}) {
+        ASSERT_TRUE(Files::WriteAllText(dir.path + "/" + name, "x"));
+        if (std::string(name) != ".coloring_2.png.tmp-a1B2c3") std::filesystem::last_write_time(dir.path + "/" + name, old);
+    }
+    EXPECT_EQ(bridge.RemoveStaleTempFiles(), 1);
+    EXPECT_EQ(FilesIn(dir.path), (std::vector<std::string>{".coloring_2.png.tmp-a1B2c3", "coloring_3.png", "holiday.jpg"}))
+        << "a write just begun, the photos and the user's own files stay";
 }
 
 TEST(UserPicturesFolder, TakesTheSettingThenTheDirsFileThenTheHomeFolder) {

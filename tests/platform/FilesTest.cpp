@@ -115,9 +115,13 @@ TEST_F(FilesTest, ReadsFailCleanly) {
         std::string path;
         std::size_t maxBytes;
     };
+    // Opened to read, a FIFO with no writer would wait for one for good.
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
     const Case cases[] = {
         {"a folder", Path("folder"), 100},
         {"over the cap", Path("five.txt"), 4},
+        {"a FIFO", Path("fifo"), 100},
+        {"a device", "/dev/zero", 100},
     };
     for (const auto& c : cases) {
         LogCapture log;

@@ -273,3 +273,66 @@ TEST_F(PtdPersisterTest, LoadedThroughThePersistersSystemAndSavedBySaveAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PtdPersisterTest, ADamagedFileLosesItsEmptyAndRepeatedScenesAndIsWrittenBackSmall) {
+    // The real scene, then 50,000 empty entries and an old copy of another scene.
+    std::string text = R"({"m_sceneData":[{"m_sceneId":"Old","m_saveables":[{"id":"gone","kv":[]}]},)"
+                       R"({"m_sceneId":"Sticker","m_saveables":[{"id":"star","kv":[{"k":"x","v":"12"}]}]})";
+    for (int i = 0; i < 50000; ++i) text += ",{}";
+    text += R"(,{"m_sceneId":"Old","m_saveables":[{"id":"kept","kv":[]}]}]})";
+    ASSERT_TRUE(Files::WriteAllText(PtdPersister::GetPath(), text));
+    platform::LogCapture log;
+    PtdPersister* p = Start();
+    ASSERT_EQ(p->Data().m_sceneData.size(), 2u);
+    EXPECT_EQ(p->Data().m_sceneData[0]->m_sceneId, "Sticker");
+    EXPECT_EQ(p->Data().m_sceneData[1]->m_saveables.at(0)->id, "kept") << "the last of a repeated scene, as selected";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("50000 empty and 1 repeated scene entries dropped"));
+    p->SetSceneData("Sticker");
+    int x = 0;
+    EXPECT_TRUE(p->GetObjectData("star")->TryGetInt("x", x));
+    EXPECT_EQ(x, 12);
+    ASSERT_TRUE(p->Save(m_json));
+    EXPECT_LT(Files::ReadAllText(PtdPersister::GetPath())->size(), 1000u) << "not the damaged file's 150 KB";
+}
+
+TEST_F(PtdPersisterTest, SavedParentsInACircleAreLetGoWithOneLine) {
+    struct Case {
+        const char* what;
+        const char* saveables;
+        std::vector<std::string> letGo;  // the records whose parent is emptied
+    };
+    const Case cases[] = {
+        {"two", R"({"id":"A","kv":[{"k":"parent","v":"B"}]},{"id":"B","kv":[{"k":"parent","v":"A"}]})", {"A", "B"}},
+        {"three, and one hanging on",
+         R"({"id":"A","kv":[{"k":"parent","v":"B"}]},{"id":"B","kv":[{"k":"parent","v":"C"}]},)"
+         R"({"id":"C","kv":[{"k":"parent","v":"A"}]},{"id":"D","kv":[{"k":"parent","v":"A"}]})",
+         {"A", "B", "C"}},
+        {"a chain is no circle",
+         R"({"id":"A","kv":[{"k":"parent","v":"B"}]},{"id":"B","kv":[{"k":"parent","v":"C"}]},{"id":"C","kv":[]})",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(
+            Files::WriteAllText(PtdPersister::GetPath(),
+                                std::string(R"({"m_sceneData":[{"m_sceneId":"S","m_saveables":[)") + c.saveables + "]}]}"));
+        platform::LogCapture log;
+        PtdPersister* p = Start();
+        p->SetSceneData("S");
+        for (const char* id : {"A", "B", "C", "D"}) {
+            auto rec = p->GetObjectData(id);
+            if (!rec) continue;
+            std::string parent;
+            rec->TryGetString("parent", parent);
+            const bool letGo = std::find(c.letGo.begin(), c.letGo.end(), id) != c.letGo.end();
+            EXPECT_EQ(parent.empty(), letGo || std::string(id) == "C") << id;
+        }
+        EXPECT_EQ(log.Lines().size(), c.letGo.empty() ? 0u : 1u);
+        EXPECT_EQ(log.Contains("name each other in a circle"), !c.letGo.empty());
+    }
+}
+
+}  // namespace
