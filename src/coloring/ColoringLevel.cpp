@@ -5,6 +5,7 @@
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringPickerController.h"
+#include "coloring/ColoringSaveNotice.h"
 #include "coloring/ColoringUIController.h"
 #include "coloring/TexturePickerController.h"
 #include "platform/FieldTypes.h"
@@ -61,7 +62,9 @@ void ColoringLevel::UpdateLevel(float dt) {
     if (ColoringObject* canvas = m_colorObject.get()) canvas->UpdateObject(dt);
 }
 
-void ColoringLevel::OnSaveFailed(const platform::WriteOutcome&) {}
+void ColoringLevel::OnSaveFailed(const platform::WriteOutcome& outcome) {
+    if (ColoringSaveNotice* notice = m_saveNotice.get()) notice->Show(outcome);
+}
 
 void ColoringLevel::OnPause() {
     if (ColoringObject* canvas = m_colorObject.get()) canvas->OnSaveTexture();

@@ -21,6 +21,7 @@ class ColoringCanvasZoomController;
 class ColoringGameController;
 class ColoringObject;
 class ColoringPickerController;
+class ColoringSaveNotice;
 class ColoringUIController;
 class TexturePickerController;
 
@@ -35,6 +36,7 @@ public:
         v("m_canvasMoveController", m_canvasMoveController);
         v("m_canvasZoomController", m_canvasZoomController);
         v("m_mainCanvas", m_mainCanvas);
+        v("m_saveNotice", m_saveNotice);
     }
     platform::Ref<ColoringPickerController> m_colorPickerController;
     platform::Ref<ColoringUIController> m_uiController;
@@ -42,6 +44,7 @@ public:
     platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
     platform::Ref<ColoringCanvasZoomController> m_canvasZoomController;
     platform::Ref<platform::RectTransform> m_mainCanvas;
+    platform::Ref<ColoringSaveNotice> m_saveNotice;  // told when the picture cannot be saved
 
     void InitLevel(ColoringGameController* controller);
     void UpdateLevel(float dt);

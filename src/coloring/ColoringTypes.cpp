@@ -32,6 +32,7 @@
 #include "coloring/PtdTextureReader.h"
 #include "coloring/StickerBoard.h"
 #include "coloring/ColoringCompletion.h"
+#include "coloring/ColoringSaveNotice.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -104,6 +105,7 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
     r.Add<PtdTextureReader>();
     r.Add<StickerBoard>();
     r.Add<ColoringCompletion>();
+    r.Add<ColoringSaveNotice>();
 }
 
 void RegisterGameTypes(platform::TypeRegistry& r) {

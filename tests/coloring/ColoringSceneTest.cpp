@@ -1,15 +1,21 @@
 // The "Game" scene as shipped, driven through its components: palette pages
 // wrap and slide, look buttons map to looks and overlays, taps map to
-// texture pixels, and the reset pop-up's buttons act after their squeeze.
+// texture pixels, the reset pop-up's buttons act after their squeeze, and a
+// fill is saved after a second of quiet, or told about once when it cannot be.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include "coloring/ColorPick.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringPickerController.h"
+#include "coloring/ColoringSaveNotice.h"
 #include "coloring/ColoringTypes.h"
 #include "coloring/ColoringUIController.h"
 #include "coloring/TexturePickerController.h"
+#include "platform/BackgroundWriter.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -18,6 +24,8 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
+#include "platform/Text.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -155,6 +163,58 @@ TEST_F(GameSceneTest, TheCanvasCentreIsTheTexturesCentreAndResetWaitsForItsButto
     EXPECT_NE(canvas->texture(), before) << "a fresh copy of the line art";
     EXPECT_TRUE(plainLineArt()) << "the colour is gone";
     EXPECT_EQ(canvas->undoController()->records().size(), 1u) << "undo records survive a reset";
+}
+
+TEST_F(GameSceneTest, AFillIsSavedAfterASecondOfQuietAndAFullDiskIsToldOncePerVisit) {
+    pftest::TempDir data("pf-autosave");
+    platform::Files::SetPersistentDataPath(data.path());
+    ColoringObject* canvas = level->colorObject();
+    ColoringSaveNotice* notice = level->m_saveNotice.get();
+    ASSERT_TRUE(canvas && notice);
+    platform::BackgroundWriter& writer = platform::BackgroundWriter::Current();
+    auto pictureFile = [&] {
+        auto files = platform::Files::ListFiles(data.path());
+        std::erase_if(files, [](const std::string& f) { return f.rfind("texture", 0) != 0; });
+        return files.size() == 1 ? platform::Files::ReadAllBytes(data / files[0]) : std::nullopt;
+    };
+    // Each step: maybe a fill, then the frames played after it; what is on disk and on screen then.
+    struct Step {
+        const char* what;
+        bool fill;
+        int failWith;  // the errno every write fails with (0: none)
+        int frames;
+        bool written;  // the picture file changed
+        bool notice;
+    };
+    const Step steps[] = {
+        {"half a second after a fill: not yet", true, 0, 30, false, false},
+        {"a second of quiet after it: saved", false, 0, 40, true, false},
+        {"the device full: kept, and told", true, ENOSPC, 70, false, true},
+        {"the notice goes after its seconds", false, ENOSPC, static_cast<int>(notice->m_seconds * 60), false, false},
+        {"full again: not told twice on a visit", true, ENOSPC, 70, false, false},
+        {"room again: the next fill is saved", true, 0, 70, true, false},
+    };
+    std::optional<std::vector<std::uint8_t>> before = pictureFile();
+    int fills = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        platform::Files::SetWriteHook([&](const std::string&) { return s.failWith; });
+        if (s.fill) {
+            // Another colour each time, so every fill changes the picture.
+            colors->OnPickedColor(++fills % 2 ? "2" : "1");
+            canvas->OnTap(canvas->transform()->position());
+        }
+        Frames(s.frames);
+        writer.Flush();
+        Frames(1);
+        auto now = pictureFile();
+        EXPECT_EQ(now != before, s.written);
+        before = now;
+        EXPECT_EQ(notice->gameObject()->activeSelf(), s.notice);
+    }
+    EXPECT_EQ(notice->m_text->text(), "Pictures can't be saved: the device is full");
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    platform::Files::SetWriteHook({});
 }
 
 }  // namespace
