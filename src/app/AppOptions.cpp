@@ -18,7 +18,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* Usage() {
     return "usage: puddlefern-colouring [--assets DIR] [--data-dir DIR] [--size WxH] [--headless]\n"
            "                            [--frames N] [--script FILE] [--screenshot FILE] [--scene NAME]\n"
-           "                            [--picture N] [--seed N]\n";
+           "                            [--picture N] [--seed N] [--import FILE]...\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +48,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--import") {
+            if (!value(v)) return std::nullopt;
+            o.imports.push_back(v);
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.width, o.height)) {

@@ -20,6 +20,8 @@ struct AppOptions {
     std::string scene;          // empty: the first scene of the build list
     int picture = 0;            // 0-based picture the colouring screen opens when none was chosen
     bool pictureGiven = false;  // bounded by the book's picture count once it is known
+    // Picture files to add to "My pictures" (each shown in the level select for its detail to be chosen).
+    std::vector<std::string> imports;
     bool help = false;
     // Every random draw of the run comes from this seed; none: unpredictable, as always.
     std::optional<std::uint64_t> seed;

@@ -15,6 +15,7 @@
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/ColoringTypes.h"
+#include "coloring/PictureImport.h"
 #include "core/PersisterLookup.h"
 #include "core/QuorEngine.h"
 #include "platform/CurlWebClient.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     }
 
     Puddlefern::Coloring::ColoringGameController::SetDefaultPicture(opt.picture);
+    // Named on the command line by a grown-up: no gate before the detail is chosen.
+    for (const std::string& file : opt.imports) Puddlefern::Coloring::PictureImport::Queue(file, false);
     Runtime runtime;
     TypeRegistry& registry = TypeRegistry::Global();
     RegisterAllTypes(registry);

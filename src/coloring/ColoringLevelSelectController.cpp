@@ -5,6 +5,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "coloring/ColoringPersister.h"
+#include "coloring/MyPictures.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/FieldTypes.h"
@@ -29,6 +30,12 @@ void ColoringLevelSelectController::InitSceneController(Quorvin::Core::ISceneSta
             ptd->GetTemp().RemovePair("selectedbg");
     }
     if (!m_persister) platform::Log::Error("level select: no coloring persister");
+    // Back from an added picture: the level select shows the book, with no
+    // picture of it chosen, and the "My pictures" group as it was.
+    if (m_persister && m_persister->CurrentGameIndex == MyPictures::kGameIndex) {
+        m_persister->CurrentGameIndex = 0;
+        m_persister->CurrentLevelIndex = -1;
+    }
     if (LevelSelect* view = m_pagesController.get())
         view->InitPages(*this);
     else
@@ -54,12 +61,22 @@ std::shared_ptr<platform::Sprite> ColoringLevelSelectController::GetLevelThumb(c
 
 void ColoringLevelSelectController::ToGame(const std::string& level, int groupIndex) {
     int index = 0;
+    if (MyPictures::ParseLevelText(level, index)) {
+        if (m_persister) {
+            m_persister->CurrentGameIndex = MyPictures::kGameIndex;
+            m_persister->CurrentLevelIndex = index;
+            m_persister->CurrentGroupIndex = groupIndex;
+        }
+        ChangeScene("Game");
+        return;
+    }
     auto r = std::from_chars(level.data(), level.data() + level.size(), index);
     if (r.ec != std::errc{} || r.ptr != level.data() + level.size() || index < 0) {
         platform::Log::Error("level select: \"" + level + "\" is not a picture index");
         return;
     }
     if (m_persister) {
+        m_persister->CurrentGameIndex = 0;
         m_persister->CurrentLevelIndex = index;
         m_persister->CurrentGroupIndex = groupIndex;
     }

@@ -47,7 +47,10 @@ public:
     std::shared_ptr<platform::Sprite> GetLevelSprite(const std::string& level) const;
     std::shared_ptr<platform::Sprite> GetLevelThumb(const std::string& level) const;
 
-    // Makes `level` (0-based, decimal) the current picture and opens it.
+    ColoringPersister* Persister() const { return m_persister.get(); }
+
+    // Makes `level` (0-based, decimal, or an added picture's "my<id>") the
+    // current picture and opens it.
     void ToGame(const std::string& level, int groupIndex);
     void ToMenu();
     // One play of an effect, no delay, no fade.

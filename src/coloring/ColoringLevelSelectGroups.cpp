@@ -5,6 +5,9 @@
 #include "coloring/GroupConfPopUp.h"
 #include "coloring/GroupThumbController.h"
 #include "coloring/GroupTitleController.h"
+#include "coloring/ColoringPersister.h"
+#include "coloring/MyPictures.h"
+#include "coloring/MyPicturesPanel.h"
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -24,21 +27,38 @@ void ColoringLevelSelectGroups::InitPages(ColoringLevelSelectController& control
         return;
     }
     data->InitGroupData();
-    if (m_currentGroup < 0 || m_currentGroup > static_cast<int>(data->m_groupData.size())) m_currentGroup = 0;
-    m_groupTitleController->InitGroupTitleController(*this, *data, m_currentGroup);
+    // "My pictures" is a group once a grown-up has added a picture.
+    std::vector<int> mine;
+    if (MyPictures* my = GetMyPictures())
+        for (const MyPicture& p : my->Pictures()) mine.push_back(p.Id);
+    m_withMyPictures = !mine.empty();
+    const int titles = static_cast<int>(data->m_groupData.size()) + (m_withMyPictures ? 2 : 1);
+    if (m_currentGroup < 0 || m_currentGroup >= titles) m_currentGroup = 0;
+    m_groupTitleController->InitGroupTitleController(*this, *data, m_currentGroup, m_withMyPictures);
     m_groupThumbController->InitGroupThumbController(*this, *data, m_totalLevel, m_currentGroup,
-                                                     controller.GetCurrentLevel());
+                                                     controller.GetCurrentLevel(), m_withMyPictures ? &mine : nullptr);
+    if (m_myPicturesPanel) {
+        m_myPicturesPanel->InitPanel(controller);
+        m_myPicturesPanel->ShowRemoveButton(m_withMyPictures && m_currentGroup == 1);
+    }
     if (m_confPopup) m_confPopup->InitGroupConfPopUp(*this);
 }
 
 void ColoringLevelSelectGroups::UpdatePages(float dt) {
     if (m_groupTitleController) m_groupTitleController->UpdateGroupTitleController(dt);
     if (m_groupThumbController) m_groupThumbController->UpdateGroupThumbController(dt);
+    if (m_myPicturesPanel) m_myPicturesPanel->UpdatePanel(dt);
 }
 
 void ColoringLevelSelectGroups::SelectGroup(int indexGroup) {
     m_currentGroup = indexGroup;
     if (m_groupThumbController) m_groupThumbController->OnChangeSelectedTitle(indexGroup, -1);
+    if (m_myPicturesPanel) m_myPicturesPanel->ShowRemoveButton(m_withMyPictures && indexGroup == 1);
+}
+
+MyPictures* ColoringLevelSelectGroups::GetMyPictures() const {
+    ColoringPersister* p = m_controller ? m_controller->Persister() : nullptr;
+    return p ? &p->GetMyPictures() : nullptr;
 }
 
 int ColoringLevelSelectGroups::GetCurrentGameIndex() const { return m_controller ? m_controller->GetCurrentGameIndex() : 0; }
@@ -49,6 +69,7 @@ std::shared_ptr<platform::Sprite> ColoringLevelSelectGroups::GetLevelThumb(const
 
 void ColoringLevelSelectGroups::ToGame(const std::string& level) {
     if (!m_controller) return;
+    if (m_myPicturesPanel && (m_myPicturesPanel->TakeTap(level) || m_myPicturesPanel->IsCardShown())) return;
     m_controller->OnPlaySound("levelselect");
     m_controller->ToGame(level, m_currentGroup);
 }

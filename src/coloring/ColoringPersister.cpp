@@ -37,6 +37,7 @@ void ColoringPersister::Init(Quorvin::Serialization::IDataSerializer& serializer
         Reset(serializer);
     }
     CurrentLevelIndex = -1;
+    m_myPictures.Load();
 }
 
 void ColoringPersister::Reset(Quorvin::Serialization::IDataSerializer& serializer) {
@@ -47,7 +48,8 @@ void ColoringPersister::Reset(Quorvin::Serialization::IDataSerializer& serialize
 }
 
 bool ColoringPersister::Save(Quorvin::Serialization::IDataSerializer& serializer) {
-    return serializer.Save(m_data, GetPath());
+    const bool mine = m_myPictures.SaveIfChanged();
+    return serializer.Save(m_data, GetPath()) && mine;
 }
 
 const LevelData* ColoringPersister::CurrentFolder() const {
@@ -67,8 +69,9 @@ bool ParseLevel(const std::string& text, int& out) {
 }  // namespace
 
 std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite(const std::string& level) const {
-    const LevelData* folder = CurrentFolder();
     int n = 0;
+    if (CurrentGameIndex == MyPictures::kGameIndex) return ParseLevel(level, n) ? m_myPictures.LineArtSprite(n) : nullptr;
+    const LevelData* folder = CurrentFolder();
     if (!folder || !ParseLevel(level, n)) {
         platform::Log::Error("no picture \"" + level + "\" in the current picture book");
         return nullptr;
@@ -77,8 +80,9 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite(const st
 }
 
 std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const std::string& level) const {
-    const LevelData* folder = CurrentFolder();
     int n = 0;
+    if (CurrentGameIndex == MyPictures::kGameIndex) return ParseLevel(level, n) ? m_myPictures.LineArtThumbSprite(n) : nullptr;
+    const LevelData* folder = CurrentFolder();
     if (!folder || !ParseLevel(level, n)) {
         platform::Log::Error("no thumbnail \"" + level + "\" in the current picture book");
         return nullptr;
@@ -101,12 +105,18 @@ int ColoringPersister::FlagIndex() const {
 }
 
 bool ColoringPersister::GetIsFirstTime() const {
+    // An added picture keeps its flag in its own record, so the book's flags never move.
+    if (CurrentGameIndex == MyPictures::kGameIndex) return m_myPictures.IsFinished(CurrentLevelIndex);
     const int i = FlagIndex();
     if (i < 0 || static_cast<size_t>(i) >= m_data.IsFirstTime.size()) return false;
     return m_data.IsFirstTime[static_cast<size_t>(i)];
 }
 
 void ColoringPersister::SetIsFirstTime() {
+    if (CurrentGameIndex == MyPictures::kGameIndex) {
+        m_myPictures.SetFinished(CurrentLevelIndex);
+        return;
+    }
     const int i = FlagIndex();
     if (i < 0) return;
     if (static_cast<size_t>(i) >= m_data.IsFirstTime.size()) m_data.IsFirstTime.resize(static_cast<size_t>(i) + 1, false);

@@ -10,6 +10,7 @@
 
 #include "coloring/GameData.h"
 #include "coloring/LevelData.h"
+#include "coloring/MyPictures.h"
 #include "core/IPersister.h"
 #include "platform/Component.h"
 #include "platform/Sprite.h"
@@ -57,6 +58,8 @@ public:
     float BGMVolume() const { return m_data.Bgm; }
     void SetBGMVolume(float v) { m_data.Bgm = v; }
     const GameData& Data() const { return m_data; }
+    // The pictures a grown-up added; CurrentGameIndex MyPictures::kGameIndex plays them.
+    MyPictures& GetMyPictures() { return m_myPictures; }
 
     // Live only for the run.
     int CurrentLevelIndex = -1;
@@ -70,6 +73,7 @@ private:
     int TotalPictures() const;
 
     GameData m_data{m_version};
+    MyPictures m_myPictures;
     Quorvin::Serialization::IDataSerializer* m_dataSerializer = nullptr;
 };
 

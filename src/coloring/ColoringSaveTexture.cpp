@@ -1,5 +1,7 @@
 #include "coloring/ColoringSaveTexture.h"
 
+#include "coloring/MyPictures.h"
+
 #include <cstring>
 
 #include "platform/Files.h"
@@ -13,7 +15,10 @@ using platform::Texture2D;
 
 std::string ColoringSaveTexture::FilePath(const std::string& filePrefix, const std::string& gameIndex,
                                           const std::string& level) {
-    return Files::Combine(Files::PersistentDataPath(), filePrefix + gameIndex + "_" + level + ".png");
+    // Added pictures keep all their files in their own folder.
+    const std::string folder =
+        gameIndex == std::to_string(MyPictures::kGameIndex) ? MyPictures::Folder() : Files::PersistentDataPath();
+    return Files::Combine(folder, filePrefix + gameIndex + "_" + level + ".png");
 }
 
 Texture2D ColoringSaveTexture::MakeThumbnail(const Texture2D& source) {

@@ -20,6 +20,7 @@
 #include "coloring/ColoringMenu.h"
 #include "coloring/ColoringSystem.h"
 #include "coloring/GroupConfPopUp.h"
+#include "coloring/MyPicturesPanel.h"
 #include "coloring/GroupThumb.h"
 #include "coloring/GroupThumbController.h"
 #include "coloring/GroupTitle.h"
@@ -97,6 +98,10 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
         .Method<GroupConfPopUp>("SetActive", &GroupConfPopUp::SetActive)
         .Method<GroupConfPopUp>("ToMenu", &GroupConfPopUp::ToMenu);
     r.Add<ScrollController>();
+    r.Add<MyPicturesPanel>()
+        .Method<MyPicturesPanel>("Choose", &MyPicturesPanel::Choose)
+        .Method<MyPicturesPanel>("Cancel", &MyPicturesPanel::Cancel)
+        .Method<MyPicturesPanel>("AskRemove", &MyPicturesPanel::AskRemove);
     // The play scene's own pretend components.
     r.Add<ConfettiController>();
     r.Add<Confetti>();

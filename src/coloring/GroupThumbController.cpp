@@ -9,6 +9,7 @@
 #include "coloring/GroupThumb.h"
 #include "coloring/FinishedBadge.h"
 #include "coloring/LevelThumbSprite.h"
+#include "coloring/MyPictures.h"
 #include "coloring/ScrollController.h"
 #include "core/RectTransformExtensions.h"
 #include "platform/FieldTypes.h"
@@ -22,12 +23,15 @@ PF_FIELDS(GroupThumbController)
 namespace RTE = Quorvin::RectTransformExtensions;
 
 void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data,
-                                                    int totalLevel, int selectedTitle, int selectedLevel) {
+                                                    int totalLevel, int selectedTitle, int selectedLevel,
+                                                    const std::vector<int>* myPictures) {
     m_controller = &controller;
     m_data = &data;
     m_rect = transform();
     m_textureSave = std::make_unique<ColoringSaveTexture>();
     m_thumbs.clear();
+    m_myThumbs.clear();
+    m_withMyPictures = myPictures != nullptr;
 
     platform::GameObject* tmpl = m_groupThumbTemplate.get();
     if (!tmpl || !tmpl->GetComponent<GroupThumb>() || !tmpl->parent()) {
@@ -53,6 +57,23 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
         ShowFinishedBadge(thumb->m_image.get(), gameIndex, level);
         thumb->SetLevel(level);
         m_thumbs.emplace_back(thumb);
+    }
+    if (myPictures) {
+        const std::string game = std::to_string(MyPictures::kGameIndex);
+        for (std::size_t k = 0; k < myPictures->size(); ++k) {
+            const int id = (*myPictures)[k];
+            platform::GameObject* obj = platform::Runtime::Current().Instantiate(tmpl, strip);
+            if (!obj) continue;
+            obj->SetName("MyThumb" + std::to_string(k));
+            obj->SetActive(false);
+            GroupThumb* thumb = obj->GetComponent<GroupThumb>();
+            thumb->InitThumb(*this, "", 0, 0, m_verticalScroll.get());
+            MyPictures* mine = controller.GetMyPictures();
+            thumb->SetSprite(LevelThumbSprite(*m_textureSave, MyPictures::kGameIndex, std::to_string(id),
+                                              mine ? mine->LineArtThumbSprite(id) : nullptr));
+            thumb->SetLevel(MyPictures::LevelText(id));
+            m_myThumbs.emplace_back(thumb);
+        }
     }
     if (m_verticalScroll) m_verticalScroll->InitScroll(m_thumbArea.get(), 0, 150);
 
@@ -120,11 +141,8 @@ void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
 
     float y = 0;
     int n = 0;
-    for (int p : m_order) {
-        if (p - 1 >= static_cast<int>(m_thumbs.size())) continue;
-        GroupThumb* thumb = m_thumbs[p - 1].get();
-        if (!thumb) continue;
-        if (selectedTitle == 0 || IsLevelInGroup(p, selectedTitle - 1)) {
+    auto place = [&](GroupThumb* thumb, bool shown) {
+        if (shown) {
             if (n >= 1 && n % cols.count == 0) y -= h + m_spaceY;
             thumb->SetPosition(columnX(n % cols.count), y);
             RTE::SetScale(thumb->transform(), {cols.scale, cols.scale});
@@ -134,7 +152,18 @@ void GroupThumbController::RefreshThumbs(int selectedTitle, int selectedLevel) {
             thumb->SetPosition(0, 0);
             thumb->gameObject()->SetActive(false);
         }
+    };
+    // Title 1 is "My pictures" when there is one; the authored groups follow.
+    const bool mine = m_withMyPictures && selectedTitle == 1;
+    const int firstGroup = m_withMyPictures ? 2 : 1;
+    for (int p : m_order) {
+        if (p - 1 >= static_cast<int>(m_thumbs.size())) continue;
+        GroupThumb* thumb = m_thumbs[p - 1].get();
+        if (!thumb) continue;
+        place(thumb, !mine && (selectedTitle == 0 || IsLevelInGroup(p, selectedTitle - firstGroup)));
     }
+    for (const auto& ref : m_myThumbs)
+        if (GroupThumb* thumb = ref.get()) place(thumb, mine);
     RTE::SetHeight(m_thumbArea.get(), h + m_spaceY - y);
     RTE::SetY(m_thumbArea.get(), 0);
     if (m_verticalScroll) m_verticalScroll->RefreshScrollBorder();

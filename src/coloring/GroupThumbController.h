@@ -48,8 +48,10 @@ public:
     };
     static Columns ColumnsFor(float width, float thumbWidth);
 
+    // `myPictures`: the added pictures in the order added (ids), shown under
+    // title 1 after the book's; with none given there is no such title.
     void InitGroupThumbController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data, int totalLevel,
-                                  int selectedTitle, int selectedLevel);
+                                  int selectedTitle, int selectedLevel, const std::vector<int>* myPictures = nullptr);
     void UpdateGroupThumbController(float dt);
     // Shows another group from the top, with a "pop".
     void OnChangeSelectedTitle(int selectedGroup, int selectedLevel);
@@ -59,6 +61,7 @@ public:
     void ToGame(const std::string& level);
 
     const std::vector<platform::Ref<GroupThumb>>& Thumbs() const { return m_thumbs; }
+    const std::vector<platform::Ref<GroupThumb>>& MyThumbs() const { return m_myThumbs; }
     platform::RectTransform* ThumbArea() const { return m_thumbArea.get(); }
 
 private:
@@ -69,6 +72,8 @@ private:
     platform::Ref<platform::RectTransform> m_rect;
     std::vector<platform::Ref<GroupThumb>> m_thumbs;  // by 0-based picture index
     std::vector<int> m_order;                         // the display order, restricted to the book's pictures
+    std::vector<platform::Ref<GroupThumb>> m_myThumbs;  // the added pictures, in the order added
+    bool m_withMyPictures = false;                    // title 1 is "My pictures"
     int m_shownTitle = 0;                             // the title of the last layout
     float m_laidWidth = -1;                           // the grid width of the last layout
 };

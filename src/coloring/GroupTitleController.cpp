@@ -20,7 +20,7 @@ PF_FIELDS(GroupTitleController)
 namespace RTE = Quorvin::RectTransformExtensions;
 
 void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data,
-                                                    int selectedTitle) {
+                                                    int selectedTitle, bool withMyPictures) {
     m_selectedTitle = selectedTitle;
     m_controller = &controller;
     m_rect = transform();
@@ -39,15 +39,17 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
     m_titleArea = strip->transform();
 
     float x = 20;
-    const int groups = static_cast<int>(data.m_groupData.size());
-    for (int t = 0; t <= groups; ++t) {
+    const int first = withMyPictures ? 2 : 1;  // the title of the first authored group
+    const int titles = static_cast<int>(data.m_groupData.size()) + first;
+    for (int t = 0; t < titles; ++t) {
         platform::GameObject* obj = t == 0 ? tmpl : platform::Runtime::Current().Instantiate(tmpl, strip);
         if (!obj) continue;
         obj->SetName("Title" + std::to_string(t));
         GroupTitle* title = obj->GetComponent<GroupTitle>();
-        title->InitTitle(*this, t == 0 ? std::string("All") : data.m_groupData[t - 1].m_groupName, x,
-                         m_horizontalScroll.get());
-        if (t > 0) title->SetIcon(data.m_groupData[t - 1].m_groupIcon);
+        const bool mine = withMyPictures && t == 1;
+        const std::string name = t == 0 ? std::string("All") : mine ? std::string("My pictures") : data.m_groupData[t - first].m_groupName;
+        title->InitTitle(*this, name, x, m_horizontalScroll.get());
+        if (t > 0) title->SetIcon(mine ? m_myPicturesIcon : data.m_groupData[t - first].m_groupIcon);
         m_titles.emplace_back(title);
         x += title->GetTextWidth() + m_spaceX;
     }

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Sprite.h"
 #include "tween/CTweenChainer.h"
 
 namespace Puddlefern::Coloring {
@@ -28,16 +29,21 @@ public:
         v("m_groupTitleTemplate", m_groupTitleTemplate);
         v("m_lineIndicator", m_lineIndicator);
         v("m_horizontalScroll", m_horizontalScroll);
+        v("m_myPicturesIcon", m_myPicturesIcon);
     }
 
     // Carries a GroupTitle; it becomes the "All" title, the others are copies.
     platform::Ref<platform::GameObject> m_groupTitleTemplate;
     platform::Ref<platform::RectTransform> m_lineIndicator;  // the underline
     platform::Ref<ScrollController> m_horizontalScroll;
+    std::shared_ptr<platform::Sprite> m_myPicturesIcon;  // beside the "My pictures" title
 
     static constexpr float m_spaceX = 30.0f;  // gap between titles
 
-    void InitGroupTitleController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data, int selectedTitle);
+    // With `withMyPictures` the title after "All" is "My pictures" and the
+    // authored groups follow it.
+    void InitGroupTitleController(ColoringLevelSelectGroups& controller, ColoringLevelGroupData& data, int selectedTitle,
+                                  bool withMyPictures = false);
     void UpdateGroupTitleController(float dt);
     void OnTitleSelect(GroupTitle* selected);
     void SetSelected(int index, bool useAnimation);

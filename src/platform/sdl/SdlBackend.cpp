@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/DesktopLinkOpener.h"
+#include "platform/FileDrop.h"
 #include "platform/Input.h"
 #include "platform/InputTranslator.h"
 #include "platform/Log.h"
@@ -79,6 +80,12 @@ struct SdlBackend::Impl {
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: quit = true; break;
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    FileDrop::Push(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
