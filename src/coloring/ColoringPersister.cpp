@@ -81,7 +81,8 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameLevelSprite(const st
 
 std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const std::string& level) const {
     int n = 0;
-    if (CurrentGameIndex == MyPictures::kGameIndex) return ParseLevel(level, n) ? m_myPictures.LineArtThumbSprite(n) : nullptr;
+    if (CurrentGameIndex == MyPictures::kGameIndex)
+        return ParseLevel(level, n) ? m_myPictures.LineArtThumbSprite(n) : nullptr;
     const LevelData* folder = CurrentFolder();
     if (!folder || !ParseLevel(level, n)) {
         platform::Log::Error("no thumbnail \"" + level + "\" in the current picture book");

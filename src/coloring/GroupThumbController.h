@@ -70,12 +70,12 @@ private:
     std::unique_ptr<ColoringSaveTexture> m_textureSave;
     platform::Ref<platform::RectTransform> m_thumbArea;  // the template's parent: what scrolls
     platform::Ref<platform::RectTransform> m_rect;
-    std::vector<platform::Ref<GroupThumb>> m_thumbs;  // by 0-based picture index
-    std::vector<int> m_order;                         // the display order, restricted to the book's pictures
+    std::vector<platform::Ref<GroupThumb>> m_thumbs;    // by 0-based picture index
+    std::vector<int> m_order;                           // the display order, restricted to the book's pictures
     std::vector<platform::Ref<GroupThumb>> m_myThumbs;  // the added pictures, in the order added
-    bool m_withMyPictures = false;                    // title 1 is "My pictures"
-    int m_shownTitle = 0;                             // the title of the last layout
-    float m_laidWidth = -1;                           // the grid width of the last layout
+    bool m_withMyPictures = false;                      // title 1 is "My pictures"
+    int m_shownTitle = 0;                               // the title of the last layout
+    float m_laidWidth = -1;                             // the grid width of the last layout
 };
 
 }  // namespace Puddlefern::Coloring

@@ -47,7 +47,9 @@ void GroupTitleController::InitGroupTitleController(ColoringLevelSelectGroups& c
         obj->SetName("Title" + std::to_string(t));
         GroupTitle* title = obj->GetComponent<GroupTitle>();
         const bool mine = withMyPictures && t == 1;
-        const std::string name = t == 0 ? std::string("All") : mine ? std::string("My pictures") : data.m_groupData[t - first].m_groupName;
+        const std::string name = t == 0 ? std::string("All")
+                                 : mine ? std::string("My pictures")
+                                        : data.m_groupData[t - first].m_groupName;
         title->InitTitle(*this, name, x, m_horizontalScroll.get());
         if (t > 0) title->SetIcon(mine ? m_myPicturesIcon : data.m_groupData[t - first].m_groupIcon);
         m_titles.emplace_back(title);

@@ -36,22 +36,25 @@ std::shared_ptr<platform::Sprite> SpriteFromFile(const std::string& path) {
     auto tex = std::make_shared<platform::Texture2D>(1, 1);
     tex->name = path;
     if (!tex->LoadImage(*bytes)) return nullptr;
-    return platform::Sprite::Create(tex, platform::Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                                    platform::Vector2{0.5f, 0.5f});
+    return platform::Sprite::Create(
+        tex, platform::Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+        platform::Vector2{0.5f, 0.5f});
 }
 
 // The files a picture may have, its own and those the canvas saves.
 std::vector<std::string> FilesOf(int id) {
     const std::string game = std::to_string(MyPictures::kGameIndex), level = std::to_string(id);
-    return {MyPictures::LineArtPath(id), MyPictures::LineArtThumbPath(id), ColoringSaveTexture::FilePath("texture", game, level),
-            ColoringSaveTexture::FilePath("thumb", game, level)};
+    return {MyPictures::LineArtPath(id), MyPictures::LineArtThumbPath(id),
+            ColoringSaveTexture::FilePath("texture", game, level), ColoringSaveTexture::FilePath("thumb", game, level)};
 }
 
 }  // namespace
 
 std::string MyPictures::Folder() { return platform::Files::Combine(platform::Files::PersistentDataPath(), kFolderName); }
 std::string MyPictures::RecordPath() { return platform::Files::Combine(Folder(), "pictures.txt"); }
-std::string MyPictures::LineArtPath(int id) { return platform::Files::Combine(Folder(), "art" + std::to_string(id) + ".png"); }
+std::string MyPictures::LineArtPath(int id) {
+    return platform::Files::Combine(Folder(), "art" + std::to_string(id) + ".png");
+}
 std::string MyPictures::LineArtThumbPath(int id) {
     return platform::Files::Combine(Folder(), "artthumb" + std::to_string(id) + ".png");
 }

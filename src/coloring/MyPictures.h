@@ -48,9 +48,9 @@ public:
 
     // "<data folder>/mypictures" and the files in it.
     static std::string Folder();
-    static std::string RecordPath();                  // "pictures.txt"
-    static std::string LineArtPath(int id);           // "art<id>.png"
-    static std::string LineArtThumbPath(int id);      // "artthumb<id>.png"
+    static std::string RecordPath();              // "pictures.txt"
+    static std::string LineArtPath(int id);       // "art<id>.png"
+    static std::string LineArtThumbPath(int id);  // "artthumb<id>.png"
     // How the level select names an added picture ("my<id>"), and back.
     static std::string LevelText(int id);
     static bool ParseLevelText(const std::string& text, int& id);

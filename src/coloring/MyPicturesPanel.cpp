@@ -66,10 +66,11 @@ void MyPicturesPanel::Show(const std::string& path) {
         platform::Image* image = m_previews[i].get();
         if (!image) continue;
         auto tex = m_hasPending && i < m_pending.levels.size() ? m_pending.levels[i] : nullptr;
-        image->sprite = tex ? platform::Sprite::Create(tex, platform::Rect{0, 0, static_cast<float>(tex->width()),
-                                                                            static_cast<float>(tex->height())},
-                                                       platform::Vector2{0.5f, 0.5f})
-                            : nullptr;
+        image->sprite =
+            tex ? platform::Sprite::Create(
+                      tex, platform::Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+                      platform::Vector2{0.5f, 0.5f})
+                : nullptr;
         image->gameObject()->SetActive(image->sprite != nullptr);
     }
     if (m_message) m_message->SetText(m_hasPending ? "Fewer, some or more lines?" : error);
@@ -113,7 +114,8 @@ void MyPicturesPanel::AskRemove() {
         if (MyPicturesPanel* panel = self.get()) {
             panel->m_removing = true;
             if (panel->m_removeButton)
-                if (auto* image = panel->m_removeButton->GetComponent<platform::Image>()) image->color = {1, 0.45f, 0.45f, 1};
+                if (auto* image = panel->m_removeButton->GetComponent<platform::Image>())
+                    image->color = {1, 0.45f, 0.45f, 1};
         }
     });
 }

@@ -31,10 +31,10 @@ public:
         v("m_removeButton", m_removeButton);
     }
 
-    platform::Ref<platform::GameObject> m_card;             // hidden until a file waits
+    platform::Ref<platform::GameObject> m_card;              // hidden until a file waits
     std::vector<platform::Ref<platform::Image>> m_previews;  // fewer, some, more lines
     platform::Ref<platform::Text> m_message;
-    platform::Ref<platform::GameObject> m_removeButton;     // shown with the "My pictures" group
+    platform::Ref<platform::GameObject> m_removeButton;  // shown with the "My pictures" group
 
     // The level select it adds to and removes from.
     void InitPanel(ColoringLevelSelectController& controller) { m_controller = &controller; }

@@ -66,7 +66,8 @@ bool FromBytes(std::span<const std::uint8_t> bytes, ImportPreviews& out, std::st
         error = "no lines or shapes were found in the picture";
         return false;
     }
-    for (std::size_t i = 0; i < levels.size(); ++i) out.levels[i] = std::make_shared<platform::Texture2D>(ToTexture(levels[i]));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        out.levels[i] = std::make_shared<platform::Texture2D>(ToTexture(levels[i]));
     return true;
 }
 

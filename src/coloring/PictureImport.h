@@ -17,7 +17,7 @@
 namespace Puddlefern::Coloring {
 
 struct ImportPreviews {
-    std::string source;  // the file's name, for messages
+    std::string source;                                          // the file's name, for messages
     std::array<std::shared_ptr<platform::Texture2D>, 3> levels;  // fewer, some, more lines
 };
 

@@ -35,9 +35,9 @@ struct DetailSettings {
     int floorTimes;  // the working size floor, in size floors of the canvas
 };
 constexpr DetailSettings kDetailSettings[3] = {
-    {{2.6f, 0.030f, 0.45f}, {0.8f, 0.45f, 0.20f}, 4.0f, 30, 2.5f, 3.5f, 3},
-    {{1.8f, 0.040f, 0.45f}, {0.8f, 0.35f, 0.17f}, 4.0f, 18, 2.0f, 3.0f, 2},
-    {{1.2f, 0.055f, 0.45f}, {0.8f, 0.25f, 0.14f}, 4.0f, 10, 1.5f, 2.5f, 1},
+    {{2.6f, 0.030f, 0.45f}, {0.8f, 0.45f, 0.20f}, 7.0f, 30, 2.5f, 3.5f, 3},
+    {{1.8f, 0.040f, 0.45f}, {0.8f, 0.35f, 0.17f}, 7.0f, 18, 2.0f, 3.0f, 2},
+    {{1.2f, 0.055f, 0.45f}, {0.8f, 0.25f, 0.14f}, 7.0f, 10, 1.5f, 2.5f, 1},
 };
 // A canvas region covers about four working pixels, less what its lines take.
 constexpr int kWorkingFloor = kMinRegionPixels * 3 / 8;

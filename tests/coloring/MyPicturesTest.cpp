@@ -100,9 +100,12 @@ Bytes Jpeg(int w, int h, int components, bool progressive, const PixelFn& px) {
         for (int x = 0; x < w; ++x) {
             const Rgba p = px(x, static_cast<int>(c.next_scanline));
             unsigned char* o = row.data() + x * components;
-            if (components == 1) o[0] = p.r;
-            else if (components == 4) o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = 255;  // Adobe's inverted inks
-            else o[0] = p.r, o[1] = p.g, o[2] = p.b;
+            if (components == 1)
+                o[0] = p.r;
+            else if (components == 4)
+                o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = 255;  // Adobe's inverted inks
+            else
+                o[0] = p.r, o[1] = p.g, o[2] = p.b;
         }
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&c, &r, 1);
@@ -164,8 +167,9 @@ TEST_F(MyPicturesTest, AddedPicturesKeepTheirOrderAndARemovedOneTakesAllItsFiles
     ASSERT_TRUE(save.SaveTextureToFile(Art(5), std::to_string(MyPictures::kGameIndex), "1"));
     EXPECT_EQ(ColoringSaveTexture::FilePath("texture", std::to_string(MyPictures::kGameIndex), "1"),
               MyPictures::Folder() + "/texture99_1.png");
-    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"art0.png", "art1.png", "art2.png", "artthumb0.png", "artthumb1.png",
-                                                       "artthumb2.png", "pictures.txt", "texture99_1.png", "thumb99_1.png"}));
+    EXPECT_EQ(FolderFiles(),
+              (std::vector<std::string>{"art0.png", "art1.png", "art2.png", "artthumb0.png", "artthumb1.png",
+                                        "artthumb2.png", "pictures.txt", "texture99_1.png", "thumb99_1.png"}));
     ASSERT_NE(mine.LineArtSprite(1), nullptr);
     EXPECT_EQ(mine.LineArtSprite(1)->texture()->width(), 64);
     ASSERT_NE(mine.LineArtThumbSprite(1), nullptr);
@@ -173,7 +177,8 @@ TEST_F(MyPicturesTest, AddedPicturesKeepTheirOrderAndARemovedOneTakesAllItsFiles
 
     ASSERT_TRUE(mine.Remove(1));
     EXPECT_FALSE(mine.Remove(1));
-    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"art0.png", "art2.png", "artthumb0.png", "artthumb2.png", "pictures.txt"}));
+    EXPECT_EQ(FolderFiles(),
+              (std::vector<std::string>{"art0.png", "art2.png", "artthumb0.png", "artthumb2.png", "pictures.txt"}));
     EXPECT_EQ(mine.LineArtSprite(1), nullptr);
 
     // Read again: the same pictures in the same order, and an id is never given twice.
@@ -223,12 +228,16 @@ TEST_F(MyPicturesTest, ADamagedRecordIsRebuiltFromTheFilesAndStrayFilesGo) {
     const Case cases[] = {
         {"a record cut short", R"({"Ver":1,"NextId":3,"Pictu)", {0, 1, 2}},
         {"no record", "", {0, 1, 2}},
-        {"a record naming a picture twice and one without files", R"({"Ver":1,"NextId":3,"Pictures":[{"Id":2},{"Id":2},{"Id":7},{"Id":0}]})", {2, 0}},
+        {"a record naming a picture twice and one without files",
+         R"({"Ver":1,"NextId":3,"Pictures":[{"Id":2},{"Id":2},{"Id":7},{"Id":0}]})",
+         {2, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.record.empty()) platform::Files::Delete(MyPictures::RecordPath());
-        else ASSERT_TRUE(platform::Files::WriteAllText(MyPictures::RecordPath(), c.record));
+        if (c.record.empty())
+            platform::Files::Delete(MyPictures::RecordPath());
+        else
+            ASSERT_TRUE(platform::Files::WriteAllText(MyPictures::RecordPath(), c.record));
         MyPictures again;
         again.Load();
         EXPECT_EQ(Ids(again), c.ids);
@@ -292,20 +301,47 @@ TEST_F(MyPicturesTest, EveryFileBecomesAPictureToColourOrIsRefusedWithAMessageAn
         {"a progressive JPEG", Jpeg(400, 300, 3, true, rings(400, 300)), nullptr},
         {"a grey JPEG", Jpeg(400, 300, 1, false, rings(400, 300)), nullptr},
         {"a CMYK JPEG", Jpeg(400, 300, 4, false, rings(400, 300)), nullptr},
-        {"rings drawn on see-through paper", Png(300, 200, 6, 8, [](int x, int y) {
-             Rgba p = Rings(x, y, 300, 200);
-             if (p.r == 255) p = {0, 0, 0, 0};
-             return p;
-         }), nullptr},
+        {"rings drawn on see-through paper",
+         Png(300, 200, 6, 8,
+             [](int x, int y) {
+                 Rgba p = Rings(x, y, 300, 200);
+                 if (p.r == 255) p = {0, 0, 0, 0};
+                 return p;
+             }),
+         nullptr},
         {"a truncated PNG", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), "not a readable PNG"},
         {"not a picture", Bytes{'G', 'I', 'F', '8', '9', 'a'}, "not a PNG or JPEG picture"},
         {"an empty file", Bytes{}, "not a PNG or JPEG picture"},
-        {"a 1x1 picture", Png(1, 1, 6, 8, [](int, int) { return Rgba{200, 30, 30, 255}; }), "no lines or shapes"},
-        {"a 50000x10 strip", Png(50000, 10, 0, 8, [](int x, int) { return Rgba{static_cast<std::uint8_t>(x % 2 ? 0 : 255), 0, 0, 255}; }),
+        {"a 1x1 picture",
+         Png(1, 1, 6, 8,
+             [](int, int) {
+                 return Rgba{200, 30, 30, 255};
+             }),
          "no lines or shapes"},
-        {"all black", Png(300, 200, 2, 8, [](int, int) { return Rgba{0, 0, 0, 255}; }), "no lines or shapes"},
-        {"all white", Jpeg(300, 200, 3, false, [](int, int) { return Rgba{255, 255, 255, 255}; }), "no lines or shapes"},
-        {"all see-through", Png(300, 200, 6, 8, [](int, int) { return Rgba{0, 0, 0, 0}; }), "no lines or shapes"},
+        {"a 50000x10 strip",
+         Png(50000, 10, 0, 8,
+             [](int x, int) {
+                 return Rgba{static_cast<std::uint8_t>(x % 2 ? 0 : 255), 0, 0, 255};
+             }),
+         "no lines or shapes"},
+        {"all black",
+         Png(300, 200, 2, 8,
+             [](int, int) {
+                 return Rgba{0, 0, 0, 255};
+             }),
+         "no lines or shapes"},
+        {"all white",
+         Jpeg(300, 200, 3, false,
+              [](int, int) {
+                  return Rgba{255, 255, 255, 255};
+              }),
+         "no lines or shapes"},
+        {"all see-through",
+         Png(300, 200, 6, 8,
+             [](int, int) {
+                 return Rgba{0, 0, 0, 0};
+             }),
+         "no lines or shapes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
