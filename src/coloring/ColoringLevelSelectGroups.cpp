@@ -9,6 +9,7 @@
 #include "coloring/MyPictures.h"
 #include "coloring/MyPicturesPanel.h"
 #include "platform/FieldTypes.h"
+#include "platform/FileDrop.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -27,11 +28,12 @@ void ColoringLevelSelectGroups::InitPages(ColoringLevelSelectController& control
         return;
     }
     data->InitGroupData();
-    // "My pictures" is a group once a grown-up has added a picture.
+    // "My pictures" is a group once a grown-up has added a picture, or from
+    // the start where a file picker can add one.
     std::vector<int> mine;
     if (MyPictures* my = GetMyPictures())
         for (const MyPicture& p : my->Pictures()) mine.push_back(p.Id);
-    m_withMyPictures = !mine.empty();
+    m_withMyPictures = !mine.empty() || platform::FileDrop::HasPicker();
     const int titles = static_cast<int>(data->m_groupData.size()) + (m_withMyPictures ? 2 : 1);
     if (m_currentGroup < 0 || m_currentGroup >= titles) m_currentGroup = 0;
     m_groupTitleController->InitGroupTitleController(*this, *data, m_currentGroup, m_withMyPictures);

@@ -1,8 +1,10 @@
 #include "coloring/ColoringLevelSelectPages.h"
 
 #include "coloring/ColoringLevelSelectController.h"
+#include "coloring/ColoringPersister.h"
 #include "coloring/FinishedBadge.h"
 #include "coloring/LevelThumbSprite.h"
+#include "coloring/MyPictures.h"
 #include "core/RectTransformExtensions.h"
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
@@ -19,6 +21,10 @@ void ColoringLevelSelectPages::InitPages(ColoringLevelSelectController& controll
     int current = controller.GetCurrentLevel();
     m_textureSave = std::make_unique<ColoringSaveTexture>();
     m_totalLevel = controller.GetTotalLevel();
+    m_myPictures.clear();
+    if (ColoringPersister* p = controller.Persister())
+        for (const MyPicture& mine : p->GetMyPictures().Pictures()) m_myPictures.push_back(mine.Id);
+    const int shown = m_totalLevel + static_cast<int>(m_myPictures.size());
 
     m_maxThumbnailInPage = m_levelThumbnail.empty() ? 0 : static_cast<int>(m_levelThumbnail[0].m_levelImage.size());
     m_activePlaceholder = 0;
@@ -27,7 +33,8 @@ void ColoringLevelSelectPages::InitPages(ColoringLevelSelectController& controll
         return;
     }
     // Integer division truncates toward zero, so no picture yet (-1) opens page 1.
-    m_totalPage = m_totalLevel > 0 ? (m_totalLevel - 1) / m_maxThumbnailInPage + 1 : 1;
+    // The added pictures follow the book's, on its last page and after.
+    m_totalPage = shown > 0 ? (shown - 1) / m_maxThumbnailInPage + 1 : 1;
     m_currentPage = current / m_maxThumbnailInPage + 1;
     if (m_currentPage > m_totalPage) m_currentPage = 1;
 
@@ -54,6 +61,18 @@ void ColoringLevelSelectPages::RenderPage() {
         ColoringLevelSelectThumbnail* slot = slots[i].get();
         if (!slot) continue;
         int k = m_maxThumbnailInPage * (m_currentPage - 1) + i;
+        if (k >= m_totalLevel && k - m_totalLevel < static_cast<int>(m_myPictures.size())) {
+            const int id = m_myPictures[static_cast<std::size_t>(k - m_totalLevel)];
+            ColoringPersister* p = controller->Persister();
+            if (platform::Image* image = slot->m_image.get()) {
+                image->sprite = LevelThumbSprite(*m_textureSave, MyPictures::kGameIndex, std::to_string(id),
+                                                 p ? p->GetMyPictures().LineArtThumbSprite(id) : nullptr);
+                ShowFinishedBadge(image, MyPictures::kGameIndex, std::to_string(id));
+            }
+            slot->SetActive(true);
+            slot->SetLevel(MyPictures::LevelText(id));
+            continue;
+        }
         if (k > m_totalLevel - 1) {
             slot->SetActive(false);
             continue;

@@ -78,6 +78,7 @@ private:
     std::unique_ptr<ColoringSaveTexture> m_textureSave;
     std::unique_ptr<Quorvin::Tween::CTweenChainer> m_tweener;
     int m_totalLevel = 0;
+    std::vector<int> m_myPictures;  // the added pictures' ids, shown after the book's
     int m_totalPage = 1;
     int m_currentPage = 1;
     int m_activePlaceholder = 0;

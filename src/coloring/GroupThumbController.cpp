@@ -10,10 +10,13 @@
 #include "coloring/FinishedBadge.h"
 #include "coloring/LevelThumbSprite.h"
 #include "coloring/MyPictures.h"
+#include "coloring/MyPicturesPanel.h"
 #include "coloring/ScrollController.h"
 #include "core/RectTransformExtensions.h"
 #include "platform/FieldTypes.h"
+#include "platform/FileDrop.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 
 namespace Puddlefern::Coloring {
@@ -71,9 +74,21 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
             MyPictures* mine = controller.GetMyPictures();
             thumb->SetSprite(LevelThumbSprite(*m_textureSave, MyPictures::kGameIndex, std::to_string(id),
                                               mine ? mine->LineArtThumbSprite(id) : nullptr));
+            ShowFinishedBadge(thumb->m_image.get(), MyPictures::kGameIndex, std::to_string(id));
             thumb->SetLevel(MyPictures::LevelText(id));
             m_myThumbs.emplace_back(thumb);
         }
+        // Where the backend can pick a file, the group ends with a "+" tile.
+        if (platform::FileDrop::HasPicker())
+            if (platform::GameObject* obj = platform::Runtime::Current().Instantiate(tmpl, strip)) {
+                obj->SetName("AddPicture");
+                obj->SetActive(false);
+                GroupThumb* thumb = obj->GetComponent<GroupThumb>();
+                thumb->InitThumb(*this, "", 0, 0, m_verticalScroll.get());
+                thumb->SetSprite(platform::Resources::LoadSprite("UI/btn_add"));
+                thumb->SetLevel(MyPicturesPanel::kAddTile);
+                m_myThumbs.emplace_back(thumb);
+            }
     }
     if (m_verticalScroll) m_verticalScroll->InitScroll(m_thumbArea.get(), 0, 150);
 

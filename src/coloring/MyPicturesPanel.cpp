@@ -30,9 +30,13 @@ void AskGrownUp(const std::string& what, std::function<void()> then) {
 
 }  // namespace
 
+void MyPicturesPanel::InitPanel(ColoringLevelSelectController& controller) { m_controller = &controller; }
+
 void MyPicturesPanel::UpdatePanel(float) {
     // Files dropped on the window are a grown-up's only behind the gate.
-    for (std::string dropped; platform::FileDrop::Take(dropped);) PictureImport::Queue(dropped, true);
+    // A file chosen in the picker was asked for behind the gate already.
+    std::string dropped;
+    for (bool chosen = false; platform::FileDrop::Take(dropped, chosen);) PictureImport::Queue(dropped, !chosen);
     // A gate closed without the answer leaves nothing to wait for once another file comes.
     if (m_waitingForGate && PictureImport::HasQueued()) m_waitingForGate = false;
     if (IsCardShown() || m_waitingForGate || !PictureImport::HasQueued()) return;
@@ -103,6 +107,10 @@ void MyPicturesPanel::Cancel() {
     if (m_card) m_card->SetActive(false);
 }
 
+void MyPicturesPanel::AskAdd() {
+    AskGrownUp("add a picture", [] { platform::FileDrop::OpenPicker(); });
+}
+
 void MyPicturesPanel::AskRemove() {
     if (m_removing) {
         ShowRemoveButton(true);
@@ -121,6 +129,11 @@ void MyPicturesPanel::AskRemove() {
 }
 
 bool MyPicturesPanel::TakeTap(const std::string& level) {
+    if (level == kAddTile) {
+        m_removing = false;
+        AskAdd();
+        return true;
+    }
     if (!m_removing) return false;
     m_removing = false;
     ShowRemoveButton(m_removeButton && m_removeButton->activeSelf());

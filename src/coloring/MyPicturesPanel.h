@@ -2,7 +2,8 @@
 // shows a waiting file's three detail levels side by side to choose from (or
 // why it cannot be used), and the bin that, behind the gate, removes the
 // next added picture tapped. A file dropped on the window passes the gate
-// before its card shows; one named on the command line does not.
+// before its card shows; one named on the command line does not; the "+"
+// tile (where the backend has a file picker) asks the gate, then opens it.
 #pragma once
 
 #include <memory>
@@ -37,13 +38,16 @@ public:
     platform::Ref<platform::GameObject> m_removeButton;  // shown with the "My pictures" group
 
     // The level select it adds to and removes from.
-    void InitPanel(ColoringLevelSelectController& controller) { m_controller = &controller; }
+    void InitPanel(ColoringLevelSelectController& controller);
     // Called each frame by the view: shows the next waiting file.
     void UpdatePanel(float dt);
     // Bound to the previews: adds the picture at that detail level and shows it in its group.
     void Choose(int detail);
     // Bound to the card's close button.
     void Cancel();
+    // The "+" tile where there is a file picker: after the gate, the picker opens.
+    static constexpr const char* kAddTile = "add";
+    void AskAdd();
     // Bound to the bin: after the gate, the next added picture tapped is removed.
     void AskRemove();
     // The view asks before opening a picture; true when the tap was taken here.

@@ -267,6 +267,12 @@ TEST_F(MyPicturesTest, AnAddedPicturesFinishIsKeptInItsRecordAndTheStateFileIsUn
     }
     persister.Init(serializer);
     ASSERT_EQ(persister.GetMyPictures().Pictures().size(), 1u);
+    // The state file as the book alone writes it.
+    ASSERT_TRUE(persister.Save(serializer));
+    const std::string book = platform::Files::ReadAllText(ColoringPersister::GetPath()).value_or("");
+    EXPECT_NE(book.find(R"("Bgm":0.5,"Sfx":1.0,"IsFirstTime":[false,true,false,false],"SelectedLevels":["1"])"),
+              std::string::npos)
+        << book;
     persister.CurrentGameIndex = MyPictures::kGameIndex;
     persister.CurrentLevelIndex = 0;
     EXPECT_FALSE(persister.GetIsFirstTime());
@@ -275,7 +281,7 @@ TEST_F(MyPicturesTest, AnAddedPicturesFinishIsKeptInItsRecordAndTheStateFileIsUn
     ASSERT_NE(persister.GetGameLevelSprite(), nullptr);
     EXPECT_EQ(persister.GetGameLevelSprite("5"), nullptr);
     ASSERT_TRUE(persister.Save(serializer));
-    EXPECT_EQ(platform::Files::ReadAllText(ColoringPersister::GetPath()).value_or(""), old);
+    EXPECT_EQ(platform::Files::ReadAllText(ColoringPersister::GetPath()).value_or(""), book);
     MyPictures again;
     again.Load();
     ASSERT_EQ(again.Pictures().size(), 1u);

@@ -17,6 +17,8 @@ the page stays. With the cross-promotion catalogue pointed at the test server, t
 banner is fetched and shown (an image that is missing or too large is
 logged and nothing stored), a tap on it asks the grown-ups' question and
 opens nothing, and with the question switched off it opens a new tab.
+A drawing chosen through the page's file input (the "+" tile of "My
+pictures") shows its three detail levels, joins the group and is filled.
 Prints the time to the first frame and exits 1 when a check failed.
 """
 import json
@@ -38,6 +40,9 @@ W, H = 540, 960
 PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (150, 175), (135, 330), (270, 370), (330, 300), (60, 50)
 FISH_THUMB = (42, 237, 228, 423)  # the picture inside its frame in the level select
 ACCEPT = (270, 650)
+MY_PICTURES, MIDDLE = (245, 175), (270, 380)  # the title after "All"; the middle of the colouring canvas
+PREVIEWS = ((45, 400, 185, 540), (200, 400, 340, 540), (355, 400, 495, 540))  # fewer, some, more lines
+PREVIEWS_SOME = (270, 470)
 TO_STICKER, CAMERA = (145, 50), (490, 50)  # on the colouring screen; the same button goes back
 BANNER_SLOTS = (91, 213, 327, 449)  # the cross-promotion icons along the top of the menu, at y 44
 
@@ -295,6 +300,7 @@ def main():
         b.send("Emulation.setDeviceMetricsOverride", {"width": W, "height": H, "deviceScaleFactor": 1, "mobile": True})
 
         links(b, url, extra, menu)
+        my_pictures(b, url, extra)
     finally:
         if failures or os.environ.get("PF_WEB_LOG"):
             print("page log:\n  " + "\n  ".join(b.console[-60:]))
@@ -365,6 +371,66 @@ def links(b, url, extra, menu):
     wait_frames(b, 0.5)
     opened = b.eval("window.pfOpened")
     check(opened == ["https://example.org/balloon"], f"with the question switched off the icon opens a tab ({opened})")
+
+
+def drawing_png(path, w=400, h=300):
+    """Two rings in felt pen on white paper."""
+    import math
+    import zlib
+    rows = bytearray()
+    for y in range(h):
+        rows.append(0)
+        for x in range(w):
+            d = math.hypot(x - w / 2, y - h / 2)
+            ink = abs(d - 100) < 5 or abs(d - 50) < 5
+            rows += bytes((30, 40, 160)) if ink else b"\xff\xff\xff"
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+
+
+def my_pictures(b, url, extra):
+    """A picture chosen through the page's file input joins "My pictures" and is filled."""
+    origin = url.rsplit("/", 1)[0]
+    drawing = os.path.join(extra, "drawing.png")
+    drawing_png(drawing)
+    b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+    no_gate = ["/assets/templates/Systems/GrownUpsGate.json", '"m_isOn": true', '"m_isOn": false']
+    script = b.send("Page.addScriptToEvaluateOnNewDocument", {"source": OVERRIDES % json.dumps([no_gate])})
+    b.send("Page.setInterceptFileChooserDialog", {"enabled": True})
+    b.send("Page.navigate", {"url": url})
+    b.pump(0.5)
+    b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+    wait_frames(b, 2.0)
+    b.tap(*ACCEPT)
+    wait_frames(b, 0.8)
+    b.tap(*PLAY)
+    wait_frames(b, 0.8)
+    b.tap(*MY_PICTURES)
+    wait_frames(b, 0.5)
+    seen = len(b.events)
+    b.tap(*FISH)  # the "+" tile is the group's first
+    wait_frames(b, 0.5)
+    chooser = [e for e in b.events[seen:] if e.get("method") == "Page.fileChooserOpened"]
+    if not check(bool(chooser), "the \"+\" tile opens the page's file picker"):
+        return
+    b.send("DOM.setFileInputFiles", {"files": [drawing], "backendNodeId": chooser[0]["params"]["backendNodeId"]})
+    b.wait_for("!!document.getElementById('pf-picture') && Module.pfPickCount === 1", 10)
+    wait_frames(b, 3.0)
+    card = Shot(b)
+    inked = [card.count(box, lambda p: p[0] < 80 and p[1] < 80 and p[2] < 80) for box in PREVIEWS]
+    check(all(n > 200 for n in inked), f"the chosen file shows three detail levels ({inked} dark pixels)")
+    b.tap(*PREVIEWS_SOME)
+    wait_frames(b, 1.5)
+    b.tap(*FISH)  # now the added picture, then the "+"
+    wait_frames(b, 1.0)
+    b.tap(*MIDDLE)
+    wait_frames(b, 0.3)
+    check(is_red(Shot(b).pixel(*MIDDLE)), "the added picture is filled")
+    b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
 
 
 if __name__ == "__main__":

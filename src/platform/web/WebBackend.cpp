@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/FileDrop.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -46,6 +47,41 @@ EM_JS(void, pf_web_download, (const unsigned char* bytes, int size, const char* 
     link.remove();
     Module.pfDownloads = (Module.pfDownloads || 0) + 1;
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+});
+// The page's picture picker: a hidden file input, made on first use; each
+// file chosen is copied into the in-memory file system under /picked and
+// its path queued for pf_web_take_picked.
+EM_JS(void, pf_web_pick_picture, (), {
+    var input = document.getElementById('pf-picture');
+    if (!input) {
+        input = document.createElement('input');
+        input.type = 'file';
+        input.accept = 'image/*';
+        input.id = 'pf-picture';
+        input.style.display = 'none';
+        document.body.appendChild(input);
+        input.addEventListener('change', function () {
+            var file = input.files && input.files[0];
+            input.value = '';
+            if (!file) return;
+            file.arrayBuffer().then(function (buf) {
+                try { FS.mkdir('/picked'); } catch (e) {}
+                Module.pfPickCount = (Module.pfPickCount || 0) + 1;
+                var path = '/picked/' + Module.pfPickCount + '-' + file.name.replace(/[^A-Za-z0-9._-]/g, '_');
+                FS.writeFile(path, new Uint8Array(buf));
+                (Module.pfPicked = Module.pfPicked || []).push(path);
+            }, function (err) { console.log('picture picker: cannot read ' + file.name + ': ' + err); });
+        });
+    }
+    input.click();
+});
+// The next chosen file's path into `out` (room for `room` bytes); its length, or 0 when none waits.
+EM_JS(int, pf_web_take_picked, (char* out, int room), {
+    if (!Module.pfPicked || !Module.pfPicked.length) return 0;
+    var path = Module.pfPicked.shift();
+    if (lengthBytesUTF8(path) + 1 > room) return 0;
+    stringToUTF8(path, out, room);
+    return lengthBytesUTF8(path);
 });
 // clang-format on
 
@@ -157,6 +193,7 @@ AudioDevice& WebBackend::Audio() { return *m_audio; }
 
 bool WebBackend::Start(const BackendOptions& options) {
     g_backend = this;
+    FileDrop::SetPicker([] { pf_web_pick_picture(); });
     m_fonts->Load(FindFontFile(options.assetsRoot));
     const char* canvas = "#canvas";
     emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, OnMouse);
@@ -204,6 +241,8 @@ bool WebBackend::BeginFrame(Runtime& runtime) {
     ++m_frames;
     m_input.EndOfEvents();
     for (const PointerInput& p : m_input.Take()) Input::PushPointer(p.fingerId, p.action, p.position);
+    char picked[512];
+    while (pf_web_take_picked(picked, sizeof picked) > 0) FileDrop::Push(picked, true);
     return true;
 }
 
