@@ -1,5 +1,7 @@
 #include "coloring/MyPicturesPanel.h"
 
+#include <chrono>
+
 #include "coloring/ColoringLevelSelectController.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/MyPictures.h"
@@ -63,8 +65,12 @@ void MyPicturesPanel::Show(const std::string& path) {
     m_hasPending = false;
     if (persister && persister->GetMyPictures().IsFull()) {
         error = "My pictures is full: remove a picture first";
-    } else if (PictureImport::FromFile(path, m_pending, error)) {
-        m_hasPending = true;
+    } else {
+        const auto start = std::chrono::steady_clock::now();
+        m_hasPending = PictureImport::FromFile(path, m_pending, error);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (m_hasPending)
+            platform::Log::Info("my pictures: " + m_pending.source + " made in " + std::to_string(ms.count()) + " ms");
     }
     for (std::size_t i = 0; i < m_previews.size(); ++i) {
         platform::Image* image = m_previews[i].get();

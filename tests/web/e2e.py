@@ -37,7 +37,8 @@ import cdp  # noqa: E402
 import serve as serve_py  # noqa: E402
 
 W, H = 540, 960
-PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (150, 175), (135, 330), (270, 370), (330, 300), (60, 50)
+# "Animals" comes after "All" and "My pictures" (the page can add pictures, so that group is always there).
+PLAY, ANIMALS, FISH, REGION, REGION2, HOME = (270, 510), (440, 175), (135, 330), (270, 370), (330, 300), (60, 50)
 FISH_THUMB = (42, 237, 228, 423)  # the picture inside its frame in the level select
 ACCEPT = (270, 650)
 MY_PICTURES, MIDDLE = (245, 175), (270, 380)  # the title after "All"; the middle of the colouring canvas
@@ -423,6 +424,9 @@ def my_pictures(b, url, extra):
     card = Shot(b)
     inked = [card.count(box, lambda p: p[0] < 80 and p[1] < 80 and p[2] < 80) for box in PREVIEWS]
     check(all(n > 200 for n in inked), f"the chosen file shows three detail levels ({inked} dark pixels)")
+    made = [line for line in b.console if "my pictures: " in line and " made in " in line]
+    ms = int(made[-1].rsplit(" ", 2)[-2]) if made else None
+    check(ms is not None and ms < 3000, f"the three levels are made in under three seconds ({ms} ms)")
     b.tap(*PREVIEWS_SOME)
     wait_frames(b, 1.5)
     b.tap(*FISH)  # now the added picture, then the "+"
