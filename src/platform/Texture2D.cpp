@@ -276,18 +276,30 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     if (size > kMaxDecodedBytes)
         return fail("image " + std::to_string(ihdr.width) + "x" + std::to_string(ihdr.height) + " too large");
 
-    std::vector<std::uint8_t> pixels(size);
-    if (int err = spng_decode_image(ctx.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
-        return fail(spng_strerror(err));
-
-    // PNG rows run top to bottom; ours bottom to top.
+    // PNG rows run top to bottom; ours bottom to top. A plain image is decoded
+    // row by row straight into place; an interlaced one whole, then flipped.
     const int w = static_cast<int>(ihdr.width);
     const int h = static_cast<int>(ihdr.height);
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top)),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top + 1)),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(bottom)));
+    PixelBytes pixels;
+    pixels.resize(size);  // every byte is decoded into before it is read
+    if (ihdr.interlace_method == 0) {
+        if (int err = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
+            return fail(spng_strerror(err));
+        for (int row = 0; row < h; ++row) {
+            std::uint8_t* into = pixels.data() + rowBytes * static_cast<std::size_t>(h - 1 - row);
+            const int err = spng_decode_row(ctx.get(), into, rowBytes);
+            if (err == SPNG_EOI && row == h - 1) break;
+            if (err) return fail(spng_strerror(err));
+        }
+    } else {
+        if (int err = spng_decode_image(ctx.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+            return fail(spng_strerror(err));
+        for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top)),
+                             pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top + 1)),
+                             pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(bottom)));
+    }
 
     m_width = w;
     m_height = h;

@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -26,6 +29,28 @@ struct TexelBox {
     void Add(const TexelBox& other);
     constexpr bool operator==(const TexelBox&) const = default;
 };
+
+// Bytes that a resize leaves as they come (they are written before they are
+// read); assign() with a value still fills.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+};
+using PixelBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
 // Pixel (0,0) is the bottom-left pixel. Memory is row-major with row 0 the
 // BOTTOM row, so PNG rows (top first) are flipped on load and encode.
@@ -108,7 +133,7 @@ private:
     int m_width = 1;
     int m_height = 1;
     TextureFormat m_format = TextureFormat::RGBA32;
-    std::vector<std::uint8_t> m_data;
+    PixelBytes m_data;
     std::uint64_t m_id = 0;
     std::uint64_t m_updateCount = 0;
     TexelBox m_changed, m_upload;

@@ -434,3 +434,39 @@ TEST(SoftwareRenderer, ChangedTexelsRepaintOnlyWhatSamplesThem) {
         }
     }
 }
+
+// A big box painted in bands of rows on several threads gives the pixels of
+// one thread painting it whole.
+TEST(SoftwareRenderer, PaintingInBandsGivesTheSamePixels) {
+    constexpr int kW = 640, kH = 480;  // above the band threshold
+    static_assert(static_cast<long long>(kW) * kH >= SoftwareRenderer::kBandPixels);
+    Texture2D art(50, 37);
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 50; ++x)
+            art.SetPixel32(x, y,
+                           {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7),
+                            static_cast<std::uint8_t>((x * y) % 256), static_cast<std::uint8_t>((x + y) % 3 ? 255 : 100)});
+    art.Apply();
+    DrawList l = Black();
+    l.quads.push_back(Box(0, 0, kW, kH, Color(0.9f, 0.8f, 0.7f, 1)));
+    DrawQuad q = Box(13.3f, 7.9f, 601.2f, 470.4f, Color(1, 1, 1, 0.9f));
+    q.texture = &art;
+    l.quads.push_back(q);
+    DrawQuad turned;
+    turned.corners[0] = {320, 10};
+    turned.corners[1] = {100, 240};
+    turned.corners[2] = {320, 470};
+    turned.corners[3] = {540, 240};
+    turned.color = Color(0.1f, 0.6f, 0.9f, 0.5f);
+    l.quads.push_back(turned);
+    for (int threads : {1, 3, 7}) {
+        SoftwareRenderer one(kW, kH), many(kW, kH);
+        one.SetBandThreads(0);
+        many.SetBandThreads(threads);
+        one.Draw(l);
+        many.Draw(l);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(many.Pixel(x, y), one.Pixel(x, y)) << threads << " threads: pixel " << x << "," << y;
+    }
+}

@@ -245,6 +245,27 @@ TEST_F(ResourcesTest, LoadsByPathSharesAndLoadsFoldersInNameOrder) {
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+// Preloading decodes side by side what LoadSprite then finds cached; what it
+// cannot read is left for LoadSprite, which logs it as it always does.
+TEST_F(ResourcesTest, PreloadedSpritesAreTheOnesLoadSpriteGives) {
+    LogCapture log;
+    const std::vector<std::string> paths = {"ui/b", "ui/10", "ui/2", "ui/b", "ui/broken", "ui/none", "../x"};
+    Resources::PreloadSprites(paths);
+    EXPECT_EQ(log.ErrorCount(), 0) << "preloading logs nothing";
+    const auto b = Resources::LoadSprite("ui/b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect(), (Rect{0, 0, 2, 1}));
+    EXPECT_EQ(b->name, "b");
+    ASSERT_NE(Resources::LoadSprite("ui/2"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("ui/2")->rect(), (Rect{0, 0, 4, 1}));
+    EXPECT_EQ(Resources::LoadSprite("ui/b"), b);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(Resources::LoadSprite("ui/broken"), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1) << "the broken one logs once, when asked for";
+    Resources::PreloadSprites(paths);  // all cached or failing: nothing new
+    EXPECT_EQ(Resources::LoadSprite("ui/b"), b);
+}
+
 TEST_F(ResourcesTest, AMissingOrBrokenAssetGivesNullAndOneLine) {
     struct Case {
         const char* what;

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "platform/Texture2D.h"
 #include "platform/software/PixelSpans.h"
@@ -35,7 +39,12 @@ bool Narrow(double f0, double df, int& lo, int& hi) {
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height); }
+SoftwareRenderer::SoftwareRenderer(int width, int height) {
+#ifndef __EMSCRIPTEN__
+    m_bandThreads = static_cast<int>(std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1));
+#endif
+    Resize(width, height);
+}
 
 void SoftwareRenderer::Resize(int width, int height) {
     m_width = std::clamp(width, 1, Texture2D::kMaxDimension);
@@ -120,15 +129,17 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         // What lies under an opaque flat quad covering the whole box never shows.
         std::size_t first = n;
         while (first > 0 && !Covers(list.quads[first - 1], box)) --first;
-        if (first > 0) {
-            --first;
-        } else {
-            for (int y = box.y0; y < box.y1; ++y) {
-                std::uint32_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width];
-                std::fill(row + box.x0, row + box.x1, fill);
-            }
-        }
-        for (std::size_t i = first; i < n; ++i) Rasterise(list.quads[i], m_textures[i], box);
+        const bool cleared = first == 0;
+        if (!cleared) --first;
+        auto paint = [&, first, cleared, fill](const PixelBox& band) {
+            if (cleared)
+                for (int y = band.y0; y < band.y1; ++y) {
+                    std::uint32_t* row = &m_pixels[static_cast<std::size_t>(y) * m_width];
+                    std::fill(row + band.x0, row + band.x1, fill);
+                }
+            for (std::size_t i = first; i < n; ++i) Rasterise(list.quads[i], m_textures[i], band);
+        };
+        PaintInBands(box, paint);
         m_stats.repaintedPixels += static_cast<long long>(box.x1 - box.x0) * static_cast<long long>(box.y1 - box.y0);
     }
     std::swap(m_last, m_keys);
@@ -136,6 +147,41 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     m_drawn = true;
     std::erase_if(m_cache, [&](const auto& entry) { return m_stats.draws - entry.second.lastDraw > kEvictAfterDraws; });
     m_stats.cachedTextures = static_cast<int>(m_cache.size());
+}
+
+// Rows are painted independently (a pixel depends on its own row alone), so
+// a big box is split into bands of rows painted side by side: the same
+// pixels, in less time. Browsers without threads paint in one band.
+void SoftwareRenderer::PaintInBands(const PixelBox& box, const std::function<void(const PixelBox&)>& paint) {
+    const long long area = static_cast<long long>(box.x1 - box.x0) * static_cast<long long>(box.y1 - box.y0);
+    const int bands = area < kBandPixels ? 1 : std::min(m_bandThreads + 1, box.y1 - box.y0);
+    if (bands <= 1) {
+        paint(box);
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<std::size_t>(bands - 1));
+    const int rows = box.y1 - box.y0;
+    int painted = box.y0;  // the bands below this row are (being) painted by helpers
+    for (int b = 0; b + 1 < bands; ++b) {
+        PixelBox band = box;
+        band.y0 = box.y0 + rows * b / bands;
+        band.y1 = box.y0 + rows * (b + 1) / bands;
+        try {
+            helpers.emplace_back([&paint, band] { paint(band); });
+        } catch (...) {  // no thread to be had: this thread paints the rest
+            break;
+        }
+        painted = band.y1;
+    }
+    PixelBox rest = box;
+    rest.y0 = painted;
+    paint(rest);
+    for (std::thread& t : helpers) t.join();
+#else
+    paint(box);
+#endif
 }
 
 bool SoftwareRenderer::Same(const QuadKey& a, const QuadKey& b) { return a.version == b.version && SameButTexels(a, b); }

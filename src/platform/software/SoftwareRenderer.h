@@ -16,7 +16,9 @@
 #pragma once
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +63,10 @@ public:
 
     // A texture not drawn in this many draws leaves the cache.
     static constexpr long long kEvictAfterDraws = 600;
+    // A damage box of at least this many pixels is painted in bands of rows
+    // on up to this many more threads than the caller's (none in a browser).
+    static constexpr long long kBandPixels = 256 * 1024;
+    void SetBandThreads(int threads) { m_bandThreads = std::max(0, threads); }
 
 private:
     struct CachedTexture {
@@ -93,6 +99,7 @@ private:
     void FindDamage(const std::vector<QuadKey>& keys, Color32 clear);
     void AddDamage(PixelBox box);
     void Rasterise(const DrawQuad& q, const CachedTexture* tex, const PixelBox& damage);
+    void PaintInBands(const PixelBox& box, const std::function<void(const PixelBox&)>& paint);
 
     int m_width = 1, m_height = 1;
     // Packed RGBA, red in the low byte: the bytes in memory are R, G, B, A.
@@ -106,6 +113,7 @@ private:
     std::vector<const CachedTexture*> m_textures;
     std::array<PixelBox, kMaxDamageBoxes> m_damage;
     std::size_t m_damageCount = 0;
+    int m_bandThreads = 0;
 };
 
 }  // namespace platform
