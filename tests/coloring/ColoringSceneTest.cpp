@@ -26,6 +26,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/Text.h"
 #include "support/TempDir.h"
+#include "support/TestScope.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ using namespace Puddlefern::Coloring;
 class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() {
+        // A data folder of its own: a picture saved there by an earlier run
+        // would open instead of the plain line art.
+        pftest::Scope().DataPath(m_data.path());
         RegisterGameTypes(registry);
         runtime.SetRegistry(registry);
         runtime.SetAssetsRoot(PF_ASSETS_DIR);
@@ -52,6 +56,7 @@ protected:
         for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60);
     }
 
+    pftest::TempDir m_data{"pf-game-scene"};
     platform::LogCapture log;  // no engine here: the scene opens on its own
     platform::TypeRegistry registry;
     platform::Runtime runtime;
