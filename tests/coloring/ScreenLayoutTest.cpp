@@ -281,6 +281,85 @@ TEST_F(ScreenLayoutTest, GroupTitlesReadClearlyOnTheTitleBar) {
     EXPECT_GE(Contrast(GroupTitle::m_selectedColor, GroupTitle::m_unselectedColor), 1.2f) << "chosen and not chosen differ";
 }
 
+// The menu's background as drawn: whichever of its two pictures (tall, wide)
+// shows at this shape, and the texel of it under a screen point.
+struct Backdrop {
+    const platform::Image* image = nullptr;
+    Rect box;
+    platform::Color32 At(Vector2 p) const {
+        const platform::Texture2D& t = *image->sprite->texture();
+        const int x = static_cast<int>((p.x - box.x) / box.width * static_cast<float>(t.width()));
+        const int y = static_cast<int>((p.y - box.y) / box.height * static_cast<float>(t.height()));
+        return t.GetPixel32(std::clamp(x, 0, t.width() - 1), std::clamp(y, 0, t.height() - 1));
+    }
+    Vector2 ScreenOf(int x, int y) const {
+        const platform::Texture2D& t = *image->sprite->texture();
+        return {box.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(t.width()) * box.width,
+                box.y + (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height()) * box.height};
+    }
+};
+bool IsSky(platform::Color32 c) { return c.b > 240 && c.r < 235 && c.g > 200 && c.r < c.g; }
+bool IsSun(platform::Color32 c) { return c.r > 245 && c.g > 215 && c.g < 235 && c.b > 110 && c.b < 145; }
+bool IsFlowerDot(platform::Color32 c) {  // the pink and the lilac flowers of the meadow
+    auto near = [&](int r, int g, int b) {
+        return std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12;
+    };
+    return near(0xF4, 0x8F, 0xB1) || near(0xCE, 0x93, 0xD8);
+}
+
+// The menu's background in every shape: the sun whole on the screen (and
+// clear of the logo in landscape), the sky at least two fifths of the
+// screen, and no flower of the meadow under the floating balloon. Landscape
+// screens get a wide picture of their own.
+TEST_F(ScreenLayoutTest, TheMenuShowsItsSunAndSkyAndKeepsTheBalloonClearOfTheFlowers) {
+    for (ScreenSize s : kSizes) {
+        SCOPED_TRACE(Name(s));
+        Launch();
+        Resize(s);
+        Backdrop bg;
+        for (const char* n : {"Background", "BackgroundWide"}) {
+            GameObject* g = Find(n);
+            ASSERT_TRUE(g) << n;
+            if (Box(g).width > 1) {
+                ASSERT_FALSE(bg.image) << "one background at a time";
+                bg = {g->GetComponent<platform::Image>(), Box(g)};
+            }
+        }
+        ASSERT_TRUE(bg.image && bg.image->sprite && bg.image->sprite->texture());
+        int sky = 0, points = 0;
+        for (float y = 2; y < Screen().height; y += 8)
+            for (float x = 2; x < Screen().width; x += 8, ++points) sky += IsSky(bg.At({x, y}));
+        EXPECT_GE(sky, points * 2 / 5) << "sky at " << sky << " of " << points << " points";
+
+        const platform::Texture2D& art = *bg.image->sprite->texture();
+        const Rect logo = Box(Find("Logo"));
+        const bool landscape = s.w > s.h;
+        int sun = 0, sunSeen = 0;
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x)
+                if (IsSun(art.GetPixel32(x, y))) {
+                    ++sun;
+                    const Vector2 p = bg.ScreenOf(x, y);
+                    sunSeen += Inside({p.x, p.y, 0, 0}, Screen()) && !(landscape && Inside({p.x, p.y, 0, 0}, logo));
+                }
+        ASSERT_GT(sun, 0);
+        // (A tablet held upright crops the tall picture's sky, sun and all.)
+        const bool tabletUpright = s.h > s.w && static_cast<float>(s.w) / static_cast<float>(s.h) > 0.65f;
+        if (!tabletUpright) {
+            EXPECT_GE(sunSeen, sun * 19 / 20) << "the sun shows: " << sunSeen << " of " << sun << " texels";
+        }
+
+        // The balloon floats 40 units up from its spot.
+        GameObject* spot = Find("BalloonSpot");
+        Rect b = Box(spot);
+        b.height += 40 * spot->transform()->lossyScale().y;
+        int flowers = 0;
+        for (float y = b.y; y < b.y + b.height; y += 2)
+            for (float x = b.x; x < b.x + b.width; x += 2) flowers += IsFlowerDot(bg.At({x, y}));
+        EXPECT_EQ(flowers, 0) << "a flower under the balloon";
+    }
+}
+
 TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTheirCards) {
     for (ScreenSize s : kSizes) {
         SCOPED_TRACE(Name(s));
@@ -321,6 +400,36 @@ TEST_F(ScreenLayoutTest, TheMenuAndThePromptsKeepTheirButtonsOnScreenAndInsideTh
         EXPECT_GE(std::min(accept.width, accept.height), kFinger - 0.5f);
         EXPECT_GE(accept.y + accept.height + 20 * unit, 0);
         EXPECT_LT(accept.y + accept.height + 20 * unit, terms.y) << "a clear gap below the terms link";
+
+        // The grown-ups' card (shown by hand: here the gate is switched off):
+        // on the screen, its title, question, answer and keys inside the
+        // dashed border, every key finger sized and the card filling more of a
+        // landscape screen.
+        GameObject* gateView = nullptr;
+        for (const auto& root : m_runtime->PersistentScene()->roots())
+            if (!gateView) gateView = pftest::FindIn(root.get(), "GateView");
+        ASSERT_TRUE(gateView);
+        gateView->SetActive(true);
+        Run(0.1f);
+        GameObject* gateCard = gateView->transform()->Find("Card")->gameObject();
+        const float gateUnit = gateCard->transform()->lossyScale().x;
+        EXPECT_TRUE(Inside(Box(gateCard), Screen()));
+        if (s.w > s.h) {
+            EXPECT_GE(Box(gateCard).height, 0.9f * Screen().height) << "the card fills the landscape height";
+        }
+        for (const char* n : {"Title", "Question", "Answer", "Keypad"})
+            EXPECT_TRUE(Inside(Box(gateCard->transform()->Find(n)->gameObject()), Box(gateCard), 60 * gateUnit))
+                << n << " inside the gate card's border";
+        GameObject* keypad = gateCard->transform()->Find("Keypad")->gameObject();
+        for (int i = 0; i < keypad->transform()->childCount(); ++i) {
+            GameObject* key = keypad->transform()->GetChild(i)->gameObject();
+            EXPECT_TRUE(Inside(Box(key), Box(gateCard), 60 * gateUnit)) << key->name() << " inside the gate card's border";
+            EXPECT_GE(std::min(Box(key).width, Box(key).height), kFinger - 0.5f) << key->name();
+            const Rect face = Face(key->GetComponent<platform::Image>());
+            EXPECT_GE(std::min(face.width, face.height), kFace - 0.5f) << key->name() << "'s face";
+        }
+        EXPECT_TRUE(Inside(Box(gateCard->transform()->Find("Close")->gameObject()), Screen()));
+        gateView->SetActive(false);
 
         // The panel that reads the privacy policy and the terms: on the screen
         // whole, its close button in reach, the text clear of the dashed border.
