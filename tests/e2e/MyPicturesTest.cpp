@@ -2,7 +2,8 @@
 // shows its three detail levels on a card in the level select, the one
 // tapped becomes a picture of its own group, and the child colours it like
 // any other: a fill, an undo, home, and it is still there after a restart.
-// The bin asks the grown-ups' gate first. Window pixels of a 540x960 window.
+// The bin asks the grown-ups' gate first; past it, the picture tapped goes
+// with all its files. Window pixels of a 540x960 window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,6 +123,48 @@ TEST_F(MyPicturesFlow, AFileThatCannotBeUsedShowsWhyAndAddsNothing) {
     const Texture2D card = LoadPng(dir + "/0-card.png");
     for (const auto& p : kPreviews) EXPECT_EQ(Count(card, p[0], p[1], p[2], p[3], IsInk), 0);
     EXPECT_FALSE(std::filesystem::exists(dir + "/data/mypictures"));
+}
+
+TEST_F(MyPicturesFlow, RemovingAPictureAfterTheGateDeletesItsFiles) {
+    // The shipped assets with the gate switched off (as a build without one would ship).
+    namespace fs = std::filesystem;
+    const std::string assets = dir + "/assets", shipped = PF_ASSETS_DIR;
+    fs::create_directories(assets + "/templates/Systems");
+    for (const char* folder : {"/resources", "/scenes"}) fs::create_directory_symlink(shipped + folder, assets + folder);
+    for (const auto& e : fs::directory_iterator(shipped + "/templates"))
+        if (e.path().filename() != "Systems")
+            fs::create_directory_symlink(e.path(), assets + "/templates/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(shipped + "/templates/Systems"))
+        if (e.path().filename() != "GrownUpsGate.json")
+            fs::create_symlink(e.path(), assets + "/templates/Systems/" + e.path().filename().string());
+    auto gate = platform::Files::ReadAllText(shipped + "/templates/Systems/GrownUpsGate.json");
+    ASSERT_TRUE(gate);
+    const std::string on = "\"m_isOn\": true";
+    const auto at = gate->find(on);
+    ASSERT_NE(at, std::string::npos);
+    gate->replace(at, on.size(), "\"m_isOn\": false");
+    ASSERT_TRUE(platform::Files::WriteAllText(assets + "/templates/Systems/GrownUpsGate.json", *gate));
+
+    // Add it, colour it, then the bin and a tap on it.
+    const std::string script = R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 1.0}, {"screenshot": "@/0-card.png"},
+        {"tap": [270, 470]}, {"wait": 1.0}, {"tap": [135, 330]}, {"wait": 1.0}, {"tap": [270, 380]}, {"wait": 0.3},
+        {"tap": [60, 50]}, {"wait": 1.5}, {"screenshot": "@/1-group.png"},
+        {"tap": [470, 890]}, {"wait": 0.3}, {"tap": [135, 330]}, {"wait": 1.0}, {"screenshot": "@/2-removed.png"}])";
+    std::string text = script;
+    for (auto p = text.find('@'); p != std::string::npos; p = text.find('@', p + dir.size())) text.replace(p, 1, dir);
+    std::ofstream(dir + "/script.json") << text;
+    auto r = e2e::RunApp({"--headless", "--assets", assets, "--data-dir", dir + "/data", "--script", dir + "/script.json",
+                          "--import", dir + "/drawing.png"},
+                         dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("my pictures: removed picture 0"), std::string::npos) << r.output;
+    EXPECT_GT(Count(LoadPng(dir + "/1-group.png"), kThumb[0], kThumb[1], kThumb[2], kThumb[3], IsRed), 100);
+    for (const char* f : {"art0.png", "artthumb0.png", "texture99_0.png", "thumb99_0.png"}) EXPECT_FALSE(Has(f)) << f;
+    const auto record = platform::Files::ReadAllText(dir + "/data/mypictures/pictures.txt");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record, R"({"Ver":1,"NextId":1,"Pictures":[]})");
+    // With none left the group has gone: the grid shows the book again, no red in its first place.
+    EXPECT_EQ(Count(LoadPng(dir + "/2-removed.png"), kThumb[0], kThumb[1], kThumb[2], kThumb[3], IsRed), 0);
 }
 
 }  // namespace
