@@ -2,6 +2,9 @@
 # Rebuilds every generated asset under assets/resources/ from the sources in
 # assets-src/: line art and thumbnails, palette, interface art, stickers,
 # confetti and sounds; and the desktop's icons under packaging/icons/.
+# Sprites are then packed smaller without a pixel changing (zopflipng) and
+# the sounds encoded as MP3 (lame), the one compressed format that the
+# desktop's mixer and every browser, old iPads' too, decode.
 # Deterministic: a second run gives identical files.
 #   assets-src/build.sh            everything
 #   assets-src/build.sh --check    only report the line-art regions (no writes)
@@ -78,9 +81,22 @@ done
 mkdir -p "$repo/packaging/icons/hicolor/scalable/apps"
 cp "$icon" "$repo/packaging/icons/hicolor/scalable/apps/"
 
-# --- Sounds
-mkdir -p "$out/Audio/Sfx" "$out/Audio/Music"
-rm -f "$out/Audio/Sfx"/*.wav "$out/Audio/Music"/*.wav
-"$work/bin/synth" "$out/Audio/Sfx" "$out/Audio/Music"
+# --- Sprites: the same pixels in fewer bytes (the line art loses about a third)
+find "$out/Coloring" "$out/UI" "$out/Stickers" "$out/Confetti" -name '*.png' -print0 |
+  xargs -0 -P "${JOBS:-8}" -I{} zopflipng -y {} {} >/dev/null
+
+# --- Sounds: synthesised as WAV, kept as MP3 (variable bit rate at the source's
+# sample rate; the LAME header tells decoders the exact length, so loops wrap
+# without a gap). Effects get the higher quality: their attacks and noise keep
+# their level and start from silence.
+mkdir -p "$out/Audio/Sfx" "$out/Audio/Music" "$work/wav/Sfx" "$work/wav/Music"
+rm -f "$out/Audio/Sfx"/*.wav "$out/Audio/Music"/*.wav "$out/Audio/Sfx"/*.mp3 "$out/Audio/Music"/*.mp3
+rm -f "$work/wav/Sfx"/*.wav "$work/wav/Music"/*.wav
+"$work/bin/synth" "$work/wav/Sfx" "$work/wav/Music"
+for kind in Sfx:2 Music:5; do
+  for wav in "$work/wav/${kind%%:*}"/*.wav; do
+    lame --quiet --noreplaygain -V "${kind#*:}" "$wav" "$out/Audio/${kind%%:*}/$(basename "$wav" .wav).mp3"
+  done
+done
 
 echo "content: rebuilt $(find "$out/Coloring" "$out/UI" "$out/Stickers" "$out/Confetti" "$out/Audio" -type f | wc -l) files under assets/resources"

@@ -8,13 +8,13 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspng-dev libpng-dev zlib1g-dev libdeflate-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev fonts-sil-andika
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libmpg123-dev libfreetype-dev fonts-sil-andika
   libcurl4-openssl-dev libjpeg62-turbo-dev libcpp-httplib-dev
   xdg-utils python3 clang-format
   dpkg-dev desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--content" ]]; then
-  packages+=(librsvg2-bin)
+  packages+=(librsvg2-bin zopfli lame)
 fi
 
 # One query for all of them (a run of the app asks every time).

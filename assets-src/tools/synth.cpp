@@ -341,10 +341,12 @@ std::map<std::string, Buffer> MakeEffects()
         Glide(tg(b), 0.16, 0.18, 1300, 800, 0.8, 30, 0.05);
         fx["sticker_squeak"] = std::move(b);
     }
-    { // A camera shutter: two crisp clicks, the second a little softer.
+    { // A camera shutter: two crisp clicks, the second a little softer. The
+        // first comes after 10 ms of silence: noise from the very first sample
+        // would reach the MP3 decoder's first sample as a click.
         Buffer b = Effect(0.25);
-        NoiseHit(tg(b), 0.0, 0.02, 0.9, 0.8, true, 61);
-        NoiseHit(tg(b), 0.07, 0.03, 0.7, 0.6, true, 62);
+        NoiseHit(tg(b), 0.01, 0.02, 0.9, 0.8, true, 61);
+        NoiseHit(tg(b), 0.08, 0.03, 0.7, 0.6, true, 62);
         fx["shutter"] = std::move(b);
     }
     { // Celebration for a finished picture: a short fanfare over a shaker.

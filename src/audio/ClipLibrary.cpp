@@ -1,5 +1,6 @@
 #include "audio/ClipLibrary.h"
 
+#include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -19,6 +20,8 @@ void LoadClips(ClipTable& table, std::string_view folder, std::string_view owner
         platform::Log::Error(std::string(owner) + ": no audio clips in the resources folder \"" + std::string(folder) +
                              "\"");
     AddClips(table, clips, owner);
+    if (auto* device = platform::AudioDevice::Current())
+        for (const auto& clip : clips) device->Prepare(clip);
 }
 
 }  // namespace Quorvin::Audio

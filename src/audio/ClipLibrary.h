@@ -17,7 +17,8 @@ using ClipTable = std::map<std::string, std::shared_ptr<platform::AudioClip>, st
 
 // Adds the clips in order; `owner` names the manager in log lines.
 void AddClips(ClipTable& table, const std::vector<std::shared_ptr<platform::AudioClip>>& clips, std::string_view owner);
-// Every clip of the resources folder, in name order.
+// Every clip of the resources folder, in name order, each handed to the sound
+// output to get ready.
 void LoadClips(ClipTable& table, std::string_view folder, std::string_view owner);
 
 }  // namespace Quorvin::Audio

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/Mp3Header.h"
 
 namespace platform {
 
@@ -58,6 +59,22 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> byte
     for (std::size_t i = 0; i < count; ++i)
         clip->samples[i] =
             bits == 16 ? static_cast<std::int16_t>(U16(data + 2 * i)) : static_cast<std::int16_t>((data[i] - 128) << 8);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromMp3(std::span<const std::uint8_t> bytes, std::string name) {
+    Mp3Header header;
+    std::string why;
+    if (!Mp3Header::Scan(bytes, header, why)) return Fail(name, why.c_str());
+    if (header.frames <= 0) return Fail(name, "no sound in the MP3 file");
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->frequency = header.frequency;
+    clip->channels = header.channels;
+    clip->encoded.assign(bytes.begin(), bytes.end());
+    clip->encodedFrames = header.frames;
+    // The encoder's delay and the decoder's own 529 samples.
+    clip->encodedLead = header.delay > 0 || header.padding > 0 ? header.delay + 529 : 0;
     return clip;
 }
 

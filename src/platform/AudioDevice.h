@@ -13,6 +13,9 @@ class AudioClip;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
+    // Gets a clip ready before it first plays (the page decodes an MP3 clip
+    // in the background); by default nothing.
+    virtual void Prepare(const std::shared_ptr<AudioClip>&) {}
     // Starts a voice; returns its id (> 0), or 0 when nothing can play.
     virtual int Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;

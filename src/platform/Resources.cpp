@@ -69,10 +69,22 @@ std::shared_ptr<Sprite> ReadSprite(std::string_view path) {
     return sprite;
 }
 
+// A clip is an MP3 or a WAV file; with both, the MP3.
+constexpr std::string_view kClipExtensions[] = {".mp3", ".wav"};
+
+std::string ClipExtension(std::string_view path) {
+    for (std::string_view ext : kClipExtensions)
+        if (Files::Exists(FileOf(path, ext))) return std::string(ext);
+    return std::string(kClipExtensions[0]);
+}
+
 std::shared_ptr<AudioClip> ReadClip(std::string_view path) {
-    auto bytes = Files::ReadAllBytes(FileOf(path, ".wav"));
+    const std::string ext = ClipExtension(path);
+    auto bytes = Files::ReadAllBytes(FileOf(path, ext));
     if (!bytes) return nullptr;
-    auto clip = AudioClip::FromWav(*bytes, std::string(path));  // a decoding error names the path
+    // A decoding error names the path.
+    auto clip =
+        ext == ".mp3" ? AudioClip::FromMp3(*bytes, std::string(path)) : AudioClip::FromWav(*bytes, std::string(path));
     if (!clip) return nullptr;
     clip->name = BaseName(path);
     clip->path = std::string(path);
@@ -81,9 +93,9 @@ std::shared_ptr<AudioClip> ReadClip(std::string_view path) {
 
 template <class T, class F>
 std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& map, std::string_view path,
-                          const char* kind, const char* ext, F read) {
+                          const char* kind, std::string_view ext, F read) {
     if (auto it = map.find(path); it != map.end()) return it->second;
-    if (!PathIsSafe(path) || !Files::Exists(FileOf(path, ext))) {
+    if (!PathIsSafe(path) || !Files::Exists(FileOf(path, ext.empty() ? ClipExtension(path) : ext))) {
         Log::Error(std::string("Resources: no ") + kind + " at \"" + std::string(path) + "\"");
         return nullptr;
     }
@@ -168,7 +180,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
-    return Cached(TheCache().clips, path, "audio clip", ".wav", ReadClip);
+    return Cached(TheCache().clips, path, "audio clip", "", ReadClip);  // "": either clip extension
 }
 
 std::shared_ptr<TemplateAsset> Resources::LoadTemplate(std::string_view path) {
@@ -199,7 +211,12 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view 
 
 std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string_view folder) {
     std::vector<std::shared_ptr<AudioClip>> out;
-    for (const auto& n : NamesIn(folder, ".wav"))
+    std::vector<std::string> names;
+    for (std::string_view ext : kClipExtensions)
+        for (auto& n : NamesIn(folder, ext)) names.push_back(std::move(n));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const auto& n : names)
         if (auto c = LoadAudioClip(std::string(folder) + "/" + n)) out.push_back(std::move(c));
     return out;
 }

@@ -1,5 +1,5 @@
 // Assets shipped with the app under "<assets>/resources/": sprites (PNG),
-// audio clips (WAV) and templates (JSON), loaded by path without extension.
+// audio clips (MP3 or WAV) and templates (JSON), loaded by path without extension.
 // Loaded assets are cached, so every user of a path shares one object. A
 // missing or broken asset gives null and one log line.
 #pragma once

@@ -34,10 +34,10 @@ TEST_F(AudioTest, InitGathersManagersInOrderLoadsTheFolderAndFreesThePlayers) {
     EXPECT_EQ(system->GetManager<BgmManager>(), bgm) << "inactive managers are gathered too";
     EXPECT_EQ(BusyPlayers(sfx), 0);
 
-    int wavs = 0;
+    int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::string(PF_ASSETS_DIR) + "/resources/Audio/Sfx"))
-        wavs += e.path().extension() == ".wav";
-    EXPECT_EQ(static_cast<int>(sfx->m_audioClips.size()), wavs);
+        files += e.path().extension() == ".mp3" || e.path().extension() == ".wav";
+    EXPECT_EQ(static_cast<int>(sfx->m_audioClips.size()), files);
     for (const char* name : {"pop", "pickcolor", "colorpageselect", "levelpageselect", "levelselect"})
         EXPECT_TRUE(sfx->m_audioClips.count(name)) << name;
     EXPECT_TRUE(bgm->m_audioClips.count("bg_kids_menu"));

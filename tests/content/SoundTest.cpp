@@ -1,6 +1,9 @@
-// The sounds: 16-bit mono PCM WAV the app can decode, short effects, music
-// loops of 20-40 s that wrap without a click, and levels that let effects sit
-// a little above the music.
+// The sounds: mono MP3 the app reads, whose length as the app reads it from
+// the frame headers is what a real decoder (libmpg123) puts out; short
+// effects, music loops of 20-40 s that wrap without a click, and levels that
+// let effects sit a little above the music.
+#include <mpg123.h>
+
 #include "ContentFiles.h"
 #include "platform/AudioClip.h"
 
@@ -17,84 +20,77 @@ namespace {
 
 using content_test::ResourcePath;
 
-struct WavFormat {
-    int audioFormat = 0;
-    int channels = 0;
-    int rate = 0;
-    int bits = 0;
-    bool hasData = false;
-};
-
-std::uint32_t Le(const std::vector<std::uint8_t>& b, size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
-    return v;
-}
-
-// The fmt chunk and the presence of a data chunk, walking the RIFF chunks.
-WavFormat ReadFormat(const std::vector<std::uint8_t>& b) {
-    WavFormat f;
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
-        return f;
-    }
-    size_t at = 12;
-    while (at + 8 <= b.size()) {
-        const std::string id(b.begin() + at, b.begin() + at + 4);
-        const size_t size = Le(b, at + 4, 4);
-        if (id == "fmt " && size >= 16 && at + 8 + 16 <= b.size()) {
-            f.audioFormat = static_cast<int>(Le(b, at + 8, 2));
-            f.channels = static_cast<int>(Le(b, at + 10, 2));
-            f.rate = static_cast<int>(Le(b, at + 12, 4));
-            f.bits = static_cast<int>(Le(b, at + 22, 2));
-        }
-        if (id == "data") f.hasData = true;
-        at += 8 + size + (size & 1);
-    }
-    return f;
-}
-
 struct Clip {
-    WavFormat format;
+    int rate = 0;
     std::vector<std::int16_t> samples;
     double seconds = 0;
     double peakDb = -200;
     size_t bytes = 0;
 };
 
-// Fails the calling test (and returns false) when the file is missing or not
-// 16-bit mono PCM that the platform decodes.
+// The whole file through libmpg123, gapless, as 16-bit samples.
+bool Decode(const std::vector<std::uint8_t>& bytes, int& rate, int& channels, std::vector<std::int16_t>& out) {
+    mpg123_init();
+    int err = 0;
+    mpg123_handle* h = mpg123_new(nullptr, &err);
+    if (!h) return false;
+    mpg123_param(h, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+    mpg123_format_none(h);
+    for (long r : {22050L, 44100L}) mpg123_format(h, r, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    bool ok = mpg123_open_feed(h) == MPG123_OK;
+    std::vector<unsigned char> buf(1 << 16);
+    size_t done = 0;
+    int r = ok ? mpg123_decode(h, bytes.data(), bytes.size(), buf.data(), buf.size(), &done) : MPG123_ERR;
+    for (;;) {
+        const auto* s = reinterpret_cast<const std::int16_t*>(buf.data());
+        out.insert(out.end(), s, s + done / 2);
+        if (r == MPG123_ERR || r == MPG123_NEED_MORE) break;
+        r = mpg123_decode(h, nullptr, 0, buf.data(), buf.size(), &done);
+    }
+    long frameRate = 0;
+    int encoding = 0;
+    ok = ok && r != MPG123_ERR && mpg123_getformat(h, &frameRate, &channels, &encoding) == MPG123_OK;
+    rate = static_cast<int>(frameRate);
+    mpg123_delete(h);
+    return ok;
+}
+
+// Fails the calling test (and returns false) when the file is missing, not
+// mono MP3 that the platform reads, or its length read from the headers is
+// not what the decoder gives.
 bool LoadClip(const std::string& relative, Clip& clip) {
     const auto bytes = platform::Files::ReadAllBytes(ResourcePath(relative));
     EXPECT_TRUE(bytes.has_value()) << relative << " missing";
     if (!bytes) return false;
     clip.bytes = bytes->size();
-    clip.format = ReadFormat(*bytes);
-    EXPECT_EQ(clip.format.audioFormat, 1) << relative << " is not PCM";
-    EXPECT_EQ(clip.format.channels, 1) << relative << " is not mono";
-    EXPECT_EQ(clip.format.bits, 16) << relative << " is not 16-bit";
-    EXPECT_TRUE(clip.format.hasData) << relative;
-    const auto decoded = platform::AudioClip::FromWav(*bytes, relative);
-    EXPECT_NE(decoded, nullptr) << relative << " does not decode";
-    if (!decoded || clip.format.bits != 16 || clip.format.channels != 1) return false;
-    clip.samples = decoded->samples;
-    clip.seconds = decoded->length();
+    const auto read = platform::AudioClip::FromMp3(*bytes, relative);
+    EXPECT_NE(read, nullptr) << relative << " is not read";
+    int channels = 0;
+    EXPECT_TRUE(Decode(*bytes, clip.rate, channels, clip.samples)) << relative << " does not decode";
+    if (!read) return false;
+    EXPECT_EQ(channels, 1) << relative << " is not mono";
+    EXPECT_EQ(read->channels, channels);
+    EXPECT_EQ(read->frequency, clip.rate);
+    EXPECT_EQ(read->frameCount(), static_cast<std::int64_t>(clip.samples.size())) << "the length the app plays";
+    if (channels != 1) return false;
+    clip.seconds = read->length();
     int peak = 0;
     for (std::int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     clip.peakDb = peak > 0 ? 20 * std::log10(peak / 32768.0) : -200;
     return !clip.samples.empty();
 }
 
-std::vector<std::string> WavNames(const std::string& folder) {
+std::vector<std::string> ClipNames(const std::string& folder) {
     std::vector<std::string> names;
     for (const std::string& f : platform::Files::ListFiles(ResourcePath(folder))) {
-        if (f.ends_with(".wav")) names.push_back(f.substr(0, f.size() - 4));
+        EXPECT_TRUE(f.ends_with(".mp3")) << folder << "/" << f << ": the sounds ship as MP3";
+        if (f.ends_with(".mp3")) names.push_back(f.substr(0, f.size() - 4));
     }
     return names;
 }
 
 TEST(SoundEffects, TheNamedEffectsExist) {
-    const auto names = WavNames("Audio/Sfx");
+    const auto names = ClipNames("Audio/Sfx");
     for (const char* needed : {"pop", "pickcolor", "colorpageselect", "levelpageselect", "levelselect"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
     }
@@ -104,13 +100,14 @@ TEST(SoundEffects, TheNamedEffectsExist) {
 }
 
 TEST(SoundEffects, ShortCleanAndLoud) {
-    const auto names = WavNames("Audio/Sfx");
+    const auto names = ClipNames("Audio/Sfx");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Clip clip;
-        if (!LoadClip("Audio/Sfx/" + name + ".wav", clip)) continue;
-        EXPECT_EQ(clip.format.rate, 44100);
+        if (!LoadClip("Audio/Sfx/" + name + ".mp3", clip)) continue;
+        EXPECT_EQ(clip.rate, 44100);
+        EXPECT_LT(clip.bytes, size_t{24} << 10);
         EXPECT_GT(clip.seconds, 0.05);
         EXPECT_LT(clip.seconds, 1.5);
         EXPECT_GE(clip.peakDb, -4.5);
@@ -125,11 +122,11 @@ TEST(Music, TwoLoopsOfTwentyToFortySecondsThatWrapWithoutAClick) {
     for (const char* name : {"bg_kids_menu", "bg_kids_gameplay"}) {
         SCOPED_TRACE(name);
         Clip clip;
-        if (!LoadClip(std::string("Audio/Music/") + name + ".wav", clip)) continue;
-        EXPECT_TRUE(clip.format.rate == 22050 || clip.format.rate == 44100) << clip.format.rate;
+        if (!LoadClip(std::string("Audio/Music/") + name + ".mp3", clip)) continue;
+        EXPECT_TRUE(clip.rate == 22050 || clip.rate == 44100) << clip.rate;
         EXPECT_GE(clip.seconds, 20.0);
         EXPECT_LE(clip.seconds, 40.0);
-        EXPECT_LT(clip.bytes, size_t{2600} << 10);
+        EXPECT_LT(clip.bytes, size_t{320} << 10) << "the web page downloads it";
         // A little below the effects, so a tap is heard over the music.
         EXPECT_GE(clip.peakDb, -7.5);
         EXPECT_LE(clip.peakDb, -4.5);
@@ -143,7 +140,7 @@ TEST(Music, TwoLoopsOfTwentyToFortySecondsThatWrapWithoutAClick) {
         EXPECT_LE(seam, typicalLarge) << "jump at the loop point";
         // Not silence or a test tone: the level varies over the loop.
         double quiet = 1e9, loud = 0;
-        const size_t window = static_cast<size_t>(clip.format.rate) / 4;
+        const size_t window = static_cast<size_t>(clip.rate) / 4;
         for (size_t at = 0; at + window <= clip.samples.size(); at += window) {
             double sum = 0;
             for (size_t i = at; i < at + window; ++i) sum += static_cast<double>(clip.samples[i]) * clip.samples[i];

@@ -1,4 +1,4 @@
-// WAV decoding and the resources folder: load by path, load all of a
+// WAV decoding, MP3 lengths from the frame headers, and the resources folder: load by path, load all of a
 // folder in name order, one log line and null for a missing or broken asset.
 #include <cstring>
 #include <random>
@@ -65,6 +65,44 @@ Bytes Pcm16(std::initializer_list<int> samples) {
     return b;
 }
 
+// MPEG-1 Layer III frames at 44.1 kHz and 128 kbit/s (417 bytes, 1152 samples
+// each) or MPEG-2 at 22.05 kHz and 64 kbit/s (208 bytes, 576 samples); the
+// bodies are silence, which the header walk never reads.
+struct Mp3Spec {
+    int frames = 10;
+    bool mpeg2 = false, stereo = false;
+    bool info = false;  // a first Xing/Info frame with a LAME tag
+    int delay = 0, padding = 0;
+};
+
+Bytes Mp3Frame(const Mp3Spec& s) {
+    Bytes f = s.mpeg2 ? Bytes{0xFF, 0xF3, 0x80, 0x00} : Bytes{0xFF, 0xFB, 0x90, 0xC0};
+    f[3] = s.stereo ? 0x00 : 0xC0;
+    f.resize(s.mpeg2 ? 208 : 417, 0);
+    return f;
+}
+
+Bytes Mp3(const Mp3Spec& s) {
+    Bytes out;
+    if (s.info) {
+        Bytes f = Mp3Frame(s);
+        const size_t at = 4 + (s.mpeg2 ? (s.stereo ? 17 : 9) : (s.stereo ? 32 : 17));
+        const Bytes tag{'I', 'n', 'f', 'o', 0, 0, 0, 1, 0, 0, 0, static_cast<std::uint8_t>(s.frames)};
+        std::copy(tag.begin(), tag.end(), f.begin() + static_cast<long>(at));
+        const char* lame = "LAME3.100";
+        std::copy(lame, lame + 9, f.begin() + static_cast<long>(at + 12));
+        f[at + 12 + 21] = static_cast<std::uint8_t>(s.delay >> 4);
+        f[at + 12 + 22] = static_cast<std::uint8_t>(((s.delay & 15) << 4) | (s.padding >> 8));
+        f[at + 12 + 23] = static_cast<std::uint8_t>(s.padding);
+        out = f;
+    }
+    for (int i = 0; i < s.frames; ++i) {
+        Bytes f = Mp3Frame(s);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(AudioClipTest, DecodesPcm16AndPcm8) {
@@ -105,6 +143,81 @@ TEST(AudioClipTest, DecodesPcm16AndPcm8) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -1}));
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(AudioClipTest, AnMp3ClipKeepsItsFileAndTheLengthItDecodesTo) {
+    Bytes id3{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20};  // a 20-byte tag whose body looks like a frame start
+    id3.resize(30, 0xFF);
+    Bytes tagged = id3;
+    Bytes plain = Mp3({});
+    tagged.insert(tagged.end(), plain.begin(), plain.end());
+    Bytes cut = plain;
+    cut.resize(cut.size() - 100);  // the last frame is not whole: a decoder drops it
+    Bytes junk = plain;
+    junk.insert(junk.begin() + 417 * 3, {0x12, 0xFF, 0xFB, 0x34, 0x56});  // a few bytes between frames
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int frequency, channels;
+        std::int64_t frames;
+    };
+    const Case cases[] = {
+        {"plain frames", plain, 44100, 1, 11520},
+        {"after an ID3v2 tag", tagged, 44100, 1, 11520},
+        {"the last frame cut", cut, 44100, 1, 10368},
+        {"bytes between frames", junk, 44100, 1, 11520},
+        {"LAME delay and padding", Mp3({.info = true, .delay = 576, .padding = 1000}), 44100, 1, 11520 - 1576},
+        {"MPEG-2 stereo", Mp3({.frames = 4, .mpeg2 = true, .stereo = true}), 22050, 2, 2304},
+        {"MPEG-2 mono with a tag", Mp3({.frames = 4, .mpeg2 = true, .info = true, .delay = 576, .padding = 10}), 22050, 1,
+         2304 - 586},
+    };
+    for (const auto& k : cases) {
+        LogCapture log;
+        auto clip = AudioClip::FromMp3(k.bytes, "song");
+        ASSERT_NE(clip, nullptr) << k.what;
+        EXPECT_EQ(clip->frequency, k.frequency) << k.what;
+        EXPECT_EQ(clip->channels, k.channels) << k.what;
+        EXPECT_EQ(clip->frameCount(), k.frames) << k.what;
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(static_cast<double>(k.frames) / k.frequency)) << k.what;
+        EXPECT_TRUE(clip->samples.empty()) << k.what << ": the output decodes it";
+        EXPECT_EQ(clip->encoded, k.bytes) << k.what;
+        EXPECT_EQ(log.ErrorCount(), 0) << k.what;
+    }
+
+    const Case bad[] = {
+        {"empty", {}, 0, 0, 0},
+        {"text", Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'}, 0, 0, 0},
+        {"one frame start, then something else", Bytes{0xFF, 0xFB, 0x90, 0xC0, 0, 0, 0, 0, 0, 0}, 0, 0, 0},
+        {"only the info frame", Mp3({.frames = 0, .info = true}), 0, 0, 0},
+        {"delay longer than the sound", Mp3({.frames = 1, .info = true, .delay = 2000}), 0, 0, 0},
+    };
+    for (const auto& k : bad) {
+        LogCapture log;
+        EXPECT_EQ(AudioClip::FromMp3(k.bytes, "bad"), nullptr) << k.what;
+        ASSERT_EQ(log.ErrorCount(), 1) << k.what;
+        EXPECT_TRUE(log.Contains("audio clip \"bad\"")) << k.what;
+    }
+
+    // Cut anywhere or damaged at random: no crash, and never more sound than the frames could hold.
+    Bytes src = Mp3({.frames = 6, .info = true, .delay = 576, .padding = 300});
+    std::mt19937 rng(11);
+    LogCapture quiet;
+    for (size_t n = 0; n <= src.size(); n += 7) {
+        auto c = AudioClip::FromMp3(std::span(src.data(), n), "t");
+        if (c) {
+            EXPECT_LE(c->frameCount(), static_cast<std::int64_t>(n / 417) * 1152);
+        }
+    }
+    for (int round = 0; round < 500; ++round) {
+        Bytes b = src;
+        for (int i = 0; i < 4; ++i) b[rng() % b.size()] = static_cast<std::uint8_t>(rng());
+        b.resize(rng() % (b.size() + 1));
+        auto c = AudioClip::FromMp3(b, "t");
+        // The densest Layer III frame (MPEG-2 at 8 kbit/s, 24 kHz) holds 24 sample frames a byte.
+        if (c) {
+            EXPECT_LE(c->frameCount(), static_cast<std::int64_t>(b.size()) * 24);
+        }
+    }
 }
 
 TEST(AudioClipTest, CorruptOrTruncatedInputGivesNullAndOneLine) {
@@ -192,6 +305,8 @@ protected:
         w.data = Pcm16({1, 2});
         for (const char* n : {"sfx/b.wav", "sfx/a.wav", "sfx/sub/c.wav"})
             dir.WriteBytes("resources/" + std::string(n), Wav(w));
+        dir.WriteBytes("resources/sfx/m.mp3", Mp3({}));
+        dir.WriteBytes("resources/sfx/b.mp3", Mp3({.frames = 2}));  // beside b.wav: the MP3 is the clip
         dir.Write("resources/sfx/notes.txt", "not a clip");
         for (auto [name, width] : {std::pair{"ui/b", 2}, {"ui/10", 3}, {"ui/2", 4}}) {
             Texture2D t(width, 1);
@@ -222,6 +337,13 @@ TEST_F(ResourcesTest, LoadsByPathSharesAndLoadsFoldersInNameOrder) {
     EXPECT_EQ(clip->name, "a");
     EXPECT_EQ(clip->path, "sfx/a");
     EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, 2}));
+    auto mp3 = Resources::LoadAudioClip("sfx/m");
+    ASSERT_NE(mp3, nullptr);
+    EXPECT_EQ(mp3->name, "m");
+    EXPECT_EQ(mp3->frameCount(), 11520);
+    EXPECT_EQ(Resources::LoadAudioClip("sfx/m"), mp3);
+    ASSERT_NE(Resources::LoadAudioClip("sfx/b"), nullptr);
+    EXPECT_EQ(Resources::LoadAudioClip("sfx/b")->frameCount(), 2304);
 
     auto tmpl = Resources::LoadTemplate("Panels/Box");
     ASSERT_NE(tmpl, nullptr);
@@ -232,7 +354,7 @@ TEST_F(ResourcesTest, LoadsByPathSharesAndLoadsFoldersInNameOrder) {
     // Only that folder's own files of that kind, in name order (the broken one logged and left out).
     std::vector<std::string> names;
     for (const auto& c : Resources::LoadAllAudioClips("sfx")) names.push_back(c->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "m"}));
     EXPECT_EQ(log.ErrorCount(), 1);
     names.clear();
     for (const auto& s : Resources::LoadAllSprites("ui")) names.push_back(s->name);

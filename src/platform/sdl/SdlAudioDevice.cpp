@@ -77,7 +77,7 @@ void SdlAudioDevice::FreeChunk(Chunk& c) {
     if (!c.chunk) return;
     for (int ch = 0; ch < kChannels; ++ch)
         if (Mix_Playing(ch) && Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
-    Mix_FreeChunk(c.chunk);  // a chunk made from our bytes leaves them alone
+    Mix_FreeChunk(c.chunk);  // a chunk made from our bytes leaves them alone; a decoded one frees its own
     c.chunk = nullptr;
 }
 
@@ -104,6 +104,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
         FreeChunk(it->second);
         m_chunks.erase(it);
     }
+    if (!clip->encoded.empty()) return DecodedChunk(clip);
     if (clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0 || clip->samples.empty()) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, m_format,
@@ -125,6 +126,21 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     c.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     if (!c.chunk) return nullptr;
+    return m_chunks.emplace(clip.get(), std::move(c)).first->second.chunk;
+}
+
+// A compressed clip: the mixer decodes it to the device's format (its own
+// buffer, freed with the chunk).
+Mix_Chunk* SdlAudioDevice::DecodedChunk(const std::shared_ptr<AudioClip>& clip) {
+    SDL_RWops* in = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    if (!chunk) {
+        Log::Error("audio: cannot decode clip \"" + clip->name + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    Chunk c;
+    c.clip = clip;
+    c.chunk = chunk;
     return m_chunks.emplace(clip.get(), std::move(c)).first->second.chunk;
 }
 

@@ -1,5 +1,5 @@
 // Sound through SDL2_mixer: each AudioClip's 16-bit samples are converted once
-// to the device's format and kept as a Mix_Chunk; a voice is a mixer channel
+// to the device's format (an MP3 clip is decoded by the mixer) and kept as a Mix_Chunk; a voice is a mixer channel
 // tagged with the voice id that started it, so a reused channel never answers
 // for an older voice. Without a sound device it keeps time only (one log line):
 // voices still report playing until their clip's length has passed.
@@ -41,10 +41,11 @@ public:
 private:
     struct Chunk {
         std::weak_ptr<AudioClip> clip;
-        std::vector<Uint8> bytes;  // in the device's format; the chunk points into it
+        std::vector<Uint8> bytes;  // in the device's format; the chunk points into it (empty for a decoded clip)
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    Mix_Chunk* DecodedChunk(const std::shared_ptr<AudioClip>& clip);
     void FreeChunk(Chunk& c);
     void FreeUnused();
     int ChannelOf(int voice) const;

@@ -1,5 +1,7 @@
 // Sound in the browser: every clip becomes a Web Audio buffer the first time
-// it plays, each voice a buffer source through its own gain. Browsers keep the
+// it plays (an MP3 clip as soon as it is loaded: the browser decodes it in
+// the background and its voices start when it is done), each voice a buffer
+// source through its own gain. Browsers keep the
 // audio context locked until the page is touched, so the voices' clock (what
 // IsPlaying reports) is the simulated one, as on a desktop without a sound
 // device; on the first touch, click or key the page unlocks and the voices
@@ -18,6 +20,7 @@ namespace platform {
 class WebAudioDevice : public AudioDevice {
 public:
     WebAudioDevice();
+    void Prepare(const std::shared_ptr<AudioClip>& clip) override;
     int Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
