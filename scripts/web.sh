@@ -14,7 +14,7 @@ root=$PWD
 out=build/web
 mode=${1:-serve}
 
-packages=(emscripten node-acorn cmake ninja-build python3 nlohmann-json3-dev fonts-sil-andika dpkg-dev librsvg2-bin)
+packages=(emscripten node-acorn cmake ninja-build python3 python3-fonttools brotli nlohmann-json3-dev fonts-sil-andika dpkg-dev librsvg2-bin)
 if [[ $mode == --test ]]; then packages+=(chromium); fi
 missing=()
 for p in "${packages[@]}"; do

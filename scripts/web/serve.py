@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Serves the web build: python's file server with the types browsers want
 (.wasm as application/wasm, the manifest) and, for a browser that accepts
-gzip, the precompressed file beside each one (index.wasm.gz for index.wasm).
+Brotli or gzip, the precompressed file beside each one (index.<hash>.wasm.br
+or .gz for index.<hash>.wasm; Brotli first). Files named after their content are kept for a year
+(a new build names its files anew); everything else, index.html and the
+service worker first, is asked for again at every load (no-cache).
 
 Usage: serve.py [--host 127.0.0.1] [--port 8000] FOLDER
 """
@@ -9,12 +12,17 @@ import argparse
 import functools
 import http.server
 import os
+import re
+
+# index.<hash>.js, .wasm, .data as scripts/web/stamp.py names them.
+NAMED = re.compile(r"/index\.[0-9a-f]{12}\.(js|wasm|data)$")
 
 
-def accepts_gzip(header):
+def accepts(header, coding):
+    """Whether an Accept-Encoding header takes `coding` ("gzip", "br")."""
     for part in (header or "").split(","):
         name, _, params = part.strip().partition(";")
-        if name.strip().lower() in ("gzip", "*"):
+        if name.strip().lower() in (coding, "*"):
             q = params.strip().lower()
             return not (q.startswith("q=") and float(q[2:] or 0) == 0)
     return False
@@ -23,18 +31,19 @@ def accepts_gzip(header):
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
-                      ".js": "text/javascript", ".data": "application/octet-stream"}
+                      ".js": "text/javascript", ".data": "application/octet-stream", ".mp3": "audio/mpeg"}
 
     def send_head(self):
         path = self.translate_path(self.path)
-        packed = path + ".gz"
-        if (os.path.isfile(path) and os.path.isfile(packed) and not path.endswith(".gz")
-                and accepts_gzip(self.headers.get("Accept-Encoding"))):
-            f = open(packed, "rb")
+        wanted = self.headers.get("Accept-Encoding")
+        coding = next((c for c, ext in (("br", ".br"), ("gzip", ".gz"))
+                       if os.path.isfile(path + ext) and accepts(wanted, c)), None)
+        if os.path.isfile(path) and coding and not path.endswith((".gz", ".br")):
+            f = open(path + (".br" if coding == "br" else ".gz"), "rb")
             size = os.fstat(f.fileno()).st_size
             self.send_response(200)
             self.send_header("Content-Type", self.guess_type(path))
-            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Encoding", coding)
             self.send_header("Content-Length", str(size))
             self.send_header("Last-Modified", self.date_time_string(os.stat(path).st_mtime))
             self.end_headers()
@@ -42,8 +51,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
     def end_headers(self):
-        # A new build must reach the page at its next load.
-        self.send_header("Cache-Control", "no-cache")
+        # A new build must reach the page at its next load; its named files never change.
+        path = self.path.split("?", 1)[0]
+        forever = NAMED.search(path) is not None
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if forever else "no-cache")
         self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 

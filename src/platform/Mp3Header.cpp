@@ -63,8 +63,8 @@ bool Mp3Header::Scan(std::span<const std::uint8_t> bytes, Mp3Header& out, std::s
     const std::uint8_t* b = bytes.data();
     std::size_t pos = 0;
     if (n >= 10 && std::memcmp(b, "ID3", 3) == 0) {  // an ID3v2 tag: its size is four 7-bit bytes
-        const std::size_t tag = (std::size_t{b[6] & 0x7Fu} << 21) | ((b[7] & 0x7Fu) << 14) | ((b[8] & 0x7Fu) << 7) |
-                                (b[9] & 0x7Fu);
+        const std::size_t tag =
+            (std::size_t{b[6] & 0x7Fu} << 21) | ((b[7] & 0x7Fu) << 14) | ((b[8] & 0x7Fu) << 7) | (b[9] & 0x7Fu);
         pos = 10 + tag + ((b[5] & 0x10) ? 10 : 0);
     }
     Frame first;

@@ -12,11 +12,11 @@
 namespace platform {
 
 struct Mp3Header {
-    int frequency = 0;         // samples per second
-    int channels = 0;          // 1 or 2
-    std::int64_t frames = 0;   // sample frames after the delay and padding are taken off
-    int delay = 0;             // encoder delay from the LAME tag (0 without one)
-    int padding = 0;           // encoder padding from the LAME tag
+    int frequency = 0;             // samples per second
+    int channels = 0;              // 1 or 2
+    std::int64_t frames = 0;       // sample frames after the delay and padding are taken off
+    int delay = 0;                 // encoder delay from the LAME tag (0 without one)
+    int padding = 0;               // encoder padding from the LAME tag
     std::int64_t audioFrames = 0;  // MPEG frames with sound
 
     // False (with the reason in `why`) when no MPEG Layer III frame is found.

@@ -21,6 +21,7 @@ A drawing chosen through the page's file input (the "+" tile of "My
 pictures") shows its three detail levels, joins the group and is filled.
 Prints the time to the first frame and exits 1 when a check failed.
 """
+import gzip
 import json
 import os
 import shutil
@@ -79,9 +80,28 @@ def check(ok, what):
     return ok
 
 
-def serve(folder, extra):
+SENT = [0]  # bytes the test server has written, headers included: what came over the wire
+
+
+class Counted:
+    def __init__(self, inner):
+        self._inner = inner
+
+    def write(self, data):
+        SENT[0] += len(data)
+        return self._inner.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self._inner, name)
+
+
+def serve(folder, extra, port=0):
     """The build at / as scripts/web/serve.py serves it, and the files of `extra` at /test/."""
     class Quiet(serve_py.Handler):
+        def setup(self):
+            super().setup()
+            self.wfile = Counted(self.wfile)
+
         def translate_path(self, path):
             if path.startswith("/test/"):
                 return os.path.join(extra, os.path.basename(path.split("?", 1)[0]))
@@ -90,9 +110,14 @@ def serve(folder, extra):
         def log_message(self, *args):
             pass
 
-    server = serve_py.server(folder, "127.0.0.1", 0, Quiet)
+    server = serve_py.server(folder, "127.0.0.1", port, Quiet)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def stop(server):
+    server.shutdown()
+    server.server_close()
 
 
 def wait_frames(b, seconds):
@@ -114,15 +139,33 @@ OVERRIDES = """(function () {
   Object.defineProperty(window, 'Module', { configurable: true, get: function () { return module; },
     set: function (m) {
       module = m;
+      var page = m.onRuntimeInitialized;
+      if (page && page.pfEdits) return;  // the script sets Module again: edited once
       m.onRuntimeInitialized = function () {
         edits.forEach(function (e) {
           var text = FS.readFile(e[0], { encoding: 'utf8' });
           if (text.indexOf(e[1]) < 0) throw new Error('no ' + e[1] + ' in ' + e[0]);
           FS.writeFile(e[0], text.replace(e[1], e[2]));
         });
+        if (page) page();
       };
+      m.onRuntimeInitialized.pfEdits = true;
     } });
 })();"""
+
+
+def kept(prefix="pf-page-"):
+    """Script that gives the name of the service worker's store of this page's files once the page is under its
+    control and a store whose name starts with `prefix` holds every file the worker lists; else null."""
+    return """navigator.serviceWorker && navigator.serviceWorker.controller ? caches.keys().then(function (names) {
+  var name = names.filter(function (n) { return n.indexOf('%s') === 0; }).pop();
+  if (!name) return null;
+  return caches.open(name).then(function (c) { return c.keys(); }).then(function (keys) {
+    return keys.length >= 4 ? name : null; });
+}) : null""" % prefix
+
+
+KEPT = kept()
 
 
 def png_size(path):
@@ -149,12 +192,15 @@ def main():
         if not check(bool(first), "the page draws a first frame"):
             return
         print(f"time to first frame: {first:.0f} ms after navigation ({time.time() - t0:.1f} s with the browser start)")
-        wire = sum(e["params"].get("encodedDataLength", 0) for e in b.events if e.get("method") == "Network.loadingFinished")
-        packed = [e["params"]["response"]["url"].rsplit("/", 1)[-1] for e in b.events
+        # The service worker is registered once the files are in, and keeps them from the browser's cache.
+        store = b.wait_for(KEPT, 20)
+        wire = SENT[0]
+        packed = {e["params"]["response"]["url"].rsplit("/", 1)[-1].split(".")[-1] for e in b.events
                   if e.get("method") == "Network.responseReceived"
-                  and e["params"]["response"].get("headers", {}).get("Content-Encoding") == "gzip"]
-        check(wire < 8_000_000 and {"index.wasm", "index.data", "index.js"} <= set(packed),
-              f"the page arrives compressed: {wire / 1e6:.2f} MB over the wire (gzip: {', '.join(sorted(packed))})")
+                  and e["params"]["response"].get("headers", {}).get("Content-Encoding") in ("br", "gzip")}
+        check(bool(store), f"a service worker keeps the page's files ({store})")
+        check(wire <= 3_000_000 and {"wasm", "data", "js"} <= packed,
+              f"the first visit is {wire / 1e6:.2f} MB over the wire, at most 3.0 (compressed: {', '.join(sorted(packed))})")
         check(b.eval("Module.canvas.width") == W and b.eval("Module.canvas.height") == H,
               "the canvas fills the 540x960 window")
         wait_frames(b, 0.3)
@@ -302,15 +348,98 @@ def main():
 
         links(b, url, extra, menu)
         my_pictures(b, url, extra)
+        density(b)
+        server = offline(b, url, server, folder, extra)
     finally:
         if failures or os.environ.get("PF_WEB_LOG"):
             print("page log:\n  " + "\n  ".join(b.console[-60:]))
         b.close()
-        server.shutdown()
+        stop(server)
         shutil.rmtree(extra, ignore_errors=True)
     if failures:
         sys.exit(1)
     print("web e2e: all checks passed")
+
+
+def density(b):
+    """The canvas takes the screen's full density, up to a large tablet's pixels, and follows a change of it alone."""
+    def fit(width, height, ratio):
+        b.send("Emulation.setDeviceMetricsOverride",
+               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+        b.pump(0.6)
+        return b.eval("[Module.canvas.width, Module.canvas.height]")
+
+    cases = (((W, H, 2.625), [1418, 2520]), ((W, H, 3), [1620, 2880]), ((1366, 1024, 2), [2732, 2048]),
+             ((1366, 1024, 3), [2732, 2048]), ((W, H, 1), [W, H]))
+    for (width, height, ratio), want in cases:
+        got = fit(width, height, ratio)
+        check(got == want, f"at {width}x{height} and density {ratio} the canvas is {got} (want {want})")
+
+
+def offline(b, url, server, folder, extra):
+    """A second visit comes from the service worker's store; without the server the page still starts; a new
+    build on the server is what the next online start runs, and it too starts offline afterwards."""
+    origin = url.rsplit("/", 1)[0]
+    b.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+    b.send("Network.clearBrowserCache")
+
+    def start(what):
+        b.send("Page.navigate", {"url": "about:blank"})
+        b.pump(0.3)
+        b.send("Page.navigate", {"url": url})
+        b.pump(0.5)
+        drawn = b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+        check(bool(drawn), f"{what}: the page draws ({drawn and round(drawn)} ms)")
+        return drawn
+
+    start("a first visit")
+    check(bool(b.wait_for(KEPT, 20)), "the service worker keeps the files")
+    before = SENT[0]
+    start("a second visit")
+    b.pump(1.0)
+    again = SENT[0] - before
+    check(again <= 50_000, f"a second visit is {again / 1e3:.1f} KB over the wire, at most 50")
+
+    port = server.server_address[1]
+    stop(server)
+    if start("offline"):
+        wait_frames(b, 1.5)
+        dimmed = Shot(b).brightness(20, 20)
+        b.tap(*ACCEPT)
+        wait_frames(b, 0.8)
+        check(Shot(b).brightness(20, 20) > dimmed, "offline the app starts and plays: a tap accepts the prompt")
+
+    # The next build: its script has a new name and marks the page; index.html and sw.js point at it.
+    nxt = os.path.join(extra, "next")
+    shutil.copytree(folder, nxt, ignore=shutil.ignore_patterns("CMakeFiles", "*.a", "gen"))
+    old = next(n for n in os.listdir(nxt) if serve_py.NAMED.search("/" + n) and n.endswith(".js"))
+    new = "index.0123456789ab.js"
+    with open(os.path.join(nxt, old), "rb") as f:
+        script = b"window.pfBuild = 'next';\n" + f.read()
+    with open(os.path.join(nxt, new), "wb") as f:
+        f.write(script)
+    with open(os.path.join(nxt, new + ".gz"), "wb") as f:
+        f.write(gzip.compress(script))
+    if os.path.exists(os.path.join(nxt, old + ".br")):
+        os.remove(os.path.join(nxt, old + ".br"))  # the new script goes as gzip
+    for name in ("index.html", "sw.js"):
+        path = os.path.join(nxt, name)
+        with open(path, encoding="utf-8") as f:
+            text = f.read().replace(old, new)
+        if name == "sw.js":
+            text = text.replace("var VERSION = '", "var VERSION = 'next-")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    server = serve(nxt, extra, port)
+    start("online with a new build")
+    check(b.eval("window.pfBuild") == "next", "an online start runs the new build")
+    store = b.wait_for(kept("pf-page-next-"), 20)
+    check(bool(store), f"the new build's worker keeps its files ({store})")
+    port = server.server_address[1]
+    stop(server)
+    start("offline after the new build")
+    check(b.eval("window.pfBuild") == "next", "offline the new build starts")
+    return serve(folder, extra, port)
 
 
 def links(b, url, extra, menu):

@@ -216,11 +216,13 @@ void WebBackend::FitCanvas(Runtime* runtime) {
     double w = 0, h = 0;
     emscripten_get_element_css_size("#canvas", &w, &h);
     if (w < 1 || h < 1) return;
-    if (w == m_cssW && h == m_cssH && m_frames > 0) return;
+    // A change of density alone (page zoom, a window moved to another screen) re-fits too.
+    const double density = emscripten_get_device_pixel_ratio();
+    if (w == m_cssW && h == m_cssH && density == m_ratio && m_frames > 0) return;
     m_cssW = w;
     m_cssH = h;
-    double ratio = emscripten_get_device_pixel_ratio();
-    ratio = std::min(ratio, std::sqrt(kMaxPixels / (w * h)));
+    m_ratio = density;
+    double ratio = std::min(density, std::sqrt(kMaxPixels / (w * h)));
     ratio = std::max(ratio, 0.25);
     int pw = std::max(1, static_cast<int>(std::lround(w * ratio)));
     int ph = std::max(1, static_cast<int>(std::lround(h * ratio)));

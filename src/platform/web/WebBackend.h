@@ -37,9 +37,10 @@ public:
 
 class WebBackend : public Backend {
 public:
-    // Software drawing costs per pixel: the canvas keeps the screen's density
-    // up to this many pixels and is scaled up by the browser beyond it.
-    static constexpr double kMaxPixels = 1600.0 * 1200.0;
+    // The canvas keeps the screen's full density up to the pixels of the
+    // largest tablet screen (2732x2048); only beyond it (a desktop monitor at
+    // a high zoom) is it scaled up by the browser.
+    static constexpr double kMaxPixels = 2732.0 * 2048.0;
 
     WebBackend();
     ~WebBackend() override;
@@ -82,6 +83,7 @@ private:
     double m_lastTime = 0;
     float m_delta = 1.0f / 60.0f;
     double m_cssW = 0, m_cssH = 0;
+    double m_ratio = 0;  // the device pixel ratio the canvas was fitted at
     long long m_presentedDraws = -1;
     long long m_frames = 0;
     Runtime* m_runtime = nullptr;
