@@ -1,7 +1,5 @@
 #include "pretend/PtdDraggable.h"
 
-#include "audio/AudioSystem.h"
-#include "core/QuorEngine.h"
 #include "core/RectExt.h"
 #include "core/RectTransformExtensions.h"
 #include "core/ISceneController.h"
@@ -9,19 +7,12 @@
 #include "platform/GameObject.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/SfxLookup.h"
 #include "ui/CGestureHandler.h"
 
 namespace Quorvin::Pretend {
 
 PF_FIELDS(PtdDraggable)
-
-namespace {
-Audio::SfxManager* FindSfxManager(Core::ISceneStarter& sceneStarter) {
-    if (Core::QuorEngine* engine = sceneStarter.Engine())
-        if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) return audio->GetManager<Audio::SfxManager>();
-    return nullptr;
-}
-}  // namespace
 
 void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
