@@ -9,6 +9,7 @@
 #include "crosspromo/CrossPromoPopup.h"
 #include "crosspromo/CrossPromoUtils.h"
 #include "platform/FieldTypes.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
@@ -211,17 +212,33 @@ platform::Routine CrossPromoManager::LoadIconImages(std::vector<IconData> iconDa
             co_return;
         }
         // Whatever the address says, the cache holds PNG; a body that is no
-        // picture (an error page) is a failed image, never cached.
-        platform::Texture2D texture(1, 1);
-        std::string error;
-        if (!platform::ImageDecoder::Decode(response.body, texture, error, kMaxImageSide)) {
-            FailImage(" " + error);
-            onComplete();
-            co_return;
-        }
-        std::vector<std::uint8_t> png = texture.EncodeToPNG();
-        if (png.empty() || !platform::Files::WriteAllBytes(path, png)) {
-            FailImage(" cannot write " + fileName);
+        // picture (an error page) is a failed image, never cached. Decoding,
+        // encoding and the synced write are the background writer's (a worker
+        // thread natively), so a large icon costs the frame nothing.
+        struct Arrival {
+            bool finished = false, ok = false;
+            std::string decodeError;
+        };
+        auto arrival = std::make_shared<Arrival>();
+        std::vector<platform::FileWrite> files(1);
+        files[0].path = path;
+        files[0].make = [body = std::move(response.body), arrival]() -> std::vector<std::uint8_t> {
+            platform::Texture2D texture(1, 1);
+            std::string error;
+            if (!platform::ImageDecoder::Decode(body, texture, error, kMaxImageSide)) {
+                arrival->decodeError = error.empty() ? "not a picture" : error;
+                return {};
+            }
+            return texture.EncodeToPNG();
+        };
+        platform::BackgroundWriter::Current().Submit("cross promo icon " + path, std::move(files),
+                                                     [arrival](const platform::WriteOutcome& o) {
+                                                         arrival->ok = o.ok;
+                                                         arrival->finished = true;
+                                                     });
+        while (!arrival->finished) co_await platform::NextFrame{};
+        if (!arrival->ok) {
+            FailImage(arrival->decodeError.empty() ? " cannot write " + fileName : " " + arrival->decodeError);
             onComplete();
             co_return;
         }
