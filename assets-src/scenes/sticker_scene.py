@@ -152,15 +152,27 @@ def scene():
             "children": [sticker(i, n) for i, n in enumerate(STICKERS)],
         }],
     }
+    hint = {
+        "name": "StickerHint", "rect": stretch(),
+        "components": [{"type": "HintHand", "m_hint": "sticker", "m_hand": "@stickerHand/Image",
+                        "m_spot": "@stickerSpot/Image", "m_board": "@board/StickerBoard", "m_idleSeconds": 2}],
+        "children": [
+            {"id": "stickerSpot", "name": "StickerSpot", "rect": {"size": [160, 160]},
+             "components": [{"type": "Image", "preserveAspect": True, "raycastTarget": False}]},
+            {"id": "stickerHand", "name": "StickerHand", "rect": {"pivot": [0.42, 0.93], "size": [170, 170]},
+             "components": [{"type": "Image", "sprite": "sprite:UI/hint_hand", "raycastTarget": False}]},
+        ],
+    }
     confetti = {
         "id": "confetti", "name": "Confetti", "rect": stretch(),
         "components": [
             {"type": "PtdObject", "m_isSaveable": False},
             {"type": "ConfettiController", "m_sprites": CONFETTI, "m_template": "@confettiPiece",
              "m_onStartConfettiEv": {"m_type": 1, "m_senderId": "picture", "m_eventId": "first_time"},
-             "m_onStopConfettiEv": {"m_type": 0, "m_eventId": "confetti_done"}, "m_total": 60},
-            {"type": "TweenScale", "m_tweenData": {"m_id": "tw_timer"}, "m_type": 2,
-             "m_scaleData": [{"m_scale": [1, 1], "m_tween": {"m_timeData": {"m_duration": {"m_min": 4, "m_max": 4}}}}]},
+             "m_onStopConfettiEv": {"m_type": 0, "m_eventId": "confetti_done"}, "m_total": 150},
+            # The shower fades out over its last second; the stop event follows.
+            {"type": "CanvasGroup", "blocksRaycasts": False},
+            dict(fade("tw_timer", [(1, 3.0), (0, 1.0)]), m_type=1),
             {"type": "PtdVisual", "m_visualEvs": [
                 {"m_type": 1, "m_senderId": "picture", "m_eventId": "first_time", "m_data": [{"m_tweenId": "tw_timer"}],
                  "m_onDoneTweenEv": {"m_senderId": "confetti", "m_eventId": "confetti_done"}}]},
@@ -204,7 +216,7 @@ def scene():
         "id": "main", "name": "Main", "rect": stretch(),
         "components": [layout(place([0.5, 0.5], [0, 0], [100, 100], fit=3))],
         "children": [backgrounds, board(picture, tray), {"id": "layer", "name": "Layer", "rect": stretch()}] + buttons +
-                    [{"id": "drag", "name": "DragLayer", "rect": stretch()}, confetti, flash],
+                    [{"id": "drag", "name": "DragLayer", "rect": stretch()}, hint, confetti, flash],
     }
     return {
         "dragThreshold": 10,

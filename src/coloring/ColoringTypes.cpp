@@ -34,6 +34,7 @@
 #include "coloring/StickerBoard.h"
 #include "coloring/ColoringCompletion.h"
 #include "coloring/ColoringSaveNotice.h"
+#include "coloring/HintHand.h"
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -111,6 +112,7 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
     r.Add<StickerBoard>();
     r.Add<ColoringCompletion>();
     r.Add<ColoringSaveNotice>();
+    r.Add<HintHand>();
 }
 
 void RegisterGameTypes(platform::TypeRegistry& r) {
