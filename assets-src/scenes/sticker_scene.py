@@ -114,7 +114,7 @@ def board(picture, tray):
 
 def scene():
     picture = {
-        "name": "PictureArea",
+        "id": "pictureArea", "name": "PictureArea",
         "components": [layout(
             place([0, 0], [0, 50], [-40, -500], PORTRAIT, anchor_max=[1, 1]),
             place([0, 0], [100, 140], [-260, -320], anchor_max=[1, 1]))],
@@ -200,7 +200,8 @@ def scene():
         button("bgbutton", "BackgroundButton", "btn_background", [-270, -100], [110, -230], "bg_1", []),
         button("camera", "Camera", "btn_camera", [-100, -100], [110, -400], "snap", [
             {"type": "PtdScreenCapture", "m_captureEvs": [{"m_type": 0, "m_eventId": "snap"}],
-             "m_fileName": "coloring_"},
+             "m_fileName": "coloring_", "m_area": "@picture", "m_subjects": ["@backgrounds", "@pictureArea"],
+             "m_resolution": "@picture/Image", "m_frame": 0.06},
             {"type": "PtdAudio", "m_audioEvs": [{"m_type": 0, "m_eventId": "snap", "m_sfxs": sfx("shutter")}]},
         ]),
     ]
@@ -208,7 +209,7 @@ def scene():
     buttons[2]["components"][3]["m_tapData"] = [
         {"m_senderId": "bgbutton", "m_eventId": f"bg_{i}", "m_sfxs": sfx("pop")} for i in (1, 2, 0)]
     backgrounds = {
-        "name": "Backgrounds",
+        "id": "backgrounds", "name": "Backgrounds",
         "components": [layout(place([0.5, 0.5], [0, 0], [1080, 1920], fit=2))],
         "children": [backgrounds_picture()],
     }

@@ -15,22 +15,25 @@ namespace {
 platform::Routine CaptureToBridge(std::string fileName) {
     co_await platform::EndOfFrame{};
     std::unique_ptr<platform::Texture2D> frame = platform::ReadScreenPixels(platform::TextureFormat::RGB24);
-    if (!frame) co_return;
-    std::vector<std::uint8_t> png = frame->EncodeToPNG();
+    if (frame) KeepPhoto(*frame, fileName);
+}
+
+}  // namespace
+
+void KeepPhoto(const platform::Texture2D& photo, const std::string& fileName) {
+    std::vector<std::uint8_t> png = photo.EncodeToPNG();
     if (png.empty()) {
         platform::Log::Error("camera: the screen could not be encoded");
-        co_return;
+        return;
     }
     std::vector<std::string> args{platform::Base64Encode(png), fileName + platform::Guid::NewGuid().ToString() + ".png"};
     platform::NativeBridge* bridge = platform::NativeBridge::Current();
     if (!bridge) {
         platform::Log::Error("camera: no native bridge to keep the screenshot");
-        co_return;
+        return;
     }
     bridge->CallStatic("SaveScreenshot", args);
 }
-
-}  // namespace
 
 CAndroidCamera::CAndroidCamera(std::string fileName) : m_fileName(std::move(fileName)) {}
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Routine.h"
+#include "platform/Texture2D.h"
 
 namespace Quorvin::Native {
 
@@ -21,5 +22,9 @@ public:
 // bridge, which keeps them among the user's pictures (the desktop) or in the
 // data folder's "captures" (headless runs).
 std::unique_ptr<ICamera> CreatePlatformCamera(std::string fileName);
+
+// Hands a finished photo to the platform the same way, named `fileName`
+// followed by a new GUID and ".png".
+void KeepPhoto(const platform::Texture2D& photo, const std::string& fileName);
 
 }  // namespace Quorvin::Native

@@ -40,6 +40,14 @@ public:
     // The last drawn frame as RGBA pixels, bottom row first (screenshots);
     // empty when the backend cannot read back.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
+    // A device of the same kind drawing into its own buffer of that size, to
+    // draw part of the UI again at another resolution; null when this device
+    // draws on screen only.
+    virtual std::unique_ptr<RenderDevice> MakeOffscreen(int width, int height) const {
+        (void)width;
+        (void)height;
+        return nullptr;
+    }
 
     // The device the app draws with (screen capture reads it back).
     static RenderDevice* Current();

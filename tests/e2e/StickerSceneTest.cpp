@@ -133,11 +133,55 @@ TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), 2u) << "two taps, two names";
-    // The photo is the frame drawn when the button was tapped, before the flash.
+    // The photo is the artwork of the frame drawn when the button was tapped (before the flash): the picture
+    // (x 10-530, y 197-717 at this size) with a frame of 6% around it kept on the screen, redrawn at the
+    // picture's 1024 pixels.
     Texture2D photo = LoadPng(data + "/captures/" + files[0]), frame = LoadPng(dir + "/c.png");
-    ASSERT_EQ(photo.width(), frame.width());
-    ASSERT_EQ(photo.height(), frame.height());
-    EXPECT_EQ(Changed(photo, frame, 0, 0, 540, 960), 0);
+    const float side = 520, density = 1024 / side, margin = side * 0.06f, top = 197 - margin;
+    EXPECT_NEAR(photo.width(), 540 * density, 2) << "the frame ends at the screen's sides";
+    EXPECT_NEAR(photo.height(), (side + 2 * margin) * density, 2);
+    int same = 0, total = 0;
+    for (int y = 170; y < 745; y += 15)
+        for (int x = 5; x < 535; x += 15, ++total) {
+            const Color32 q = PixelFromTop(photo, static_cast<int>(static_cast<float>(x) * density),
+                                           static_cast<int>((static_cast<float>(y) - top) * density));
+            bool near = false;  // at a line's edge the two resolutions round differently
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Color32 p = PixelFromTop(frame, x + dx, y + dy);
+                    near |= std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 40;
+                }
+            same += near ? 1 : 0;
+        }
+    EXPECT_GT(same, total * 95 / 100) << same << " of " << total << " points of the framed picture match";
+}
+
+// At 768x1024 the photo's frame reaches down over the tray's top edge: the photo leaves the tray out.
+TEST(StickerScene, ThePhotoLeavesOutTheTrayItsFrameReaches) {
+    const std::string dir = TempDir("stickerphoto");
+    const std::string data = NewDataDir(dir);
+    std::ofstream(dir + "/script.json") << "[{\"wait\": 0.3}, " + Shot(dir, "a") + R"(, {"tap": [697, 71]}, {"wait": 0.5}])";
+    auto r = RunApp({"--headless", "--assets", PF_ASSETS_DIR, "--size", "768x1024", "--scene", "Sticker", "--data-dir", data,
+                     "--script", dir + "/script.json"},
+                    dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> files = platform::Files::ListFiles(data + "/captures");
+    ASSERT_EQ(files.size(), 1u) << r.output;
+    Texture2D frame = LoadPng(dir + "/a.png"), photo = LoadPng(data + "/captures/" + files[0]);
+    auto trayBorder = [](Color32 c) { return std::abs(c.r - 61) + std::abs(c.g - 44) + std::abs(c.b - 92) <= 20; };
+    // The picture spans y 142-811 on screen (668 pixels); its 6% frame ends at y 851, the tray starts at 832.
+    const float density = static_cast<float>(photo.height()) / (668 * 1.12f);
+    int inFrame = 0, inPhoto = 0;
+    for (int y = 832; y < 850; ++y)
+        for (int x = 60; x < 708; ++x) {
+            inFrame += trayBorder(PixelFromTop(frame, x, y)) ? 1 : 0;
+            inPhoto += trayBorder(PixelFromTop(photo, static_cast<int>(static_cast<float>(x - 10) * density),
+                                               static_cast<int>(static_cast<float>(y - 102) * density)))
+                           ? 1
+                           : 0;
+        }
+    EXPECT_GT(inFrame, 1000) << "the tray's border is on screen there";
+    EXPECT_EQ(inPhoto, 0) << "and not in the photo";
 }
 
 // The app's assets with a review link in the rate prompt's template.

@@ -244,4 +244,8 @@ std::vector<std::uint8_t> SdlRenderDevice::ReadPixels(int& width, int& height) {
     return out;
 }
 
+std::unique_ptr<RenderDevice> SdlRenderDevice::MakeOffscreen(int width, int height) const {
+    return std::make_unique<SoftwareRenderer>(width, height);
+}
+
 }  // namespace platform

@@ -41,6 +41,8 @@ public:
     Vector2 OutputSize() const override;
     void Draw(const DrawList& list) override;
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) override;
+    // The software rasteriser this device also draws with.
+    std::unique_ptr<RenderDevice> MakeOffscreen(int width, int height) const override;
 
     // Shows the last frame again (the window was exposed or its targets reset).
     void Redisplay();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     Vector2 OutputSize() const override;
     void Draw(const DrawList& list) override;
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) override;
+    std::unique_ptr<RenderDevice> MakeOffscreen(int width, int height) const override {
+        return std::make_unique<SoftwareRenderer>(width, height);
+    }
 
     // Changes the target size; the buffer is cleared to white.
     void Resize(int width, int height);
