@@ -117,19 +117,22 @@ void ColoringCompletion::AnimateStar(float dt) {
     star->SetLocalScale({m_starScale.x * scale, m_starScale.y * scale, m_starScale.z});
     star->SetLocalRotationZ(turn);
     if (!m_glow && glow > 0 && m_glowSprite) {
-        if (platform::Scene* scene = platform::Runtime::Current().ActiveScene()) {
-            platform::GameObject* g = scene->CreateObject("Glow", star->gameObject());
-            platform::RectTransform* rt = g->transform();
-            rt->SetAnchorMin({0, 0});
-            rt->SetAnchorMax({1, 1});
-            rt->SetSizeDelta({40, 40});
-            rt->SetAsFirstSibling();
+        // Beside the star in its parent, just before it: drawn behind it.
+        platform::Scene* scene = platform::Runtime::Current().ActiveScene();
+        platform::GameObject* parent = star->gameObject()->parent();
+        if (scene && parent) {
+            platform::GameObject* g = scene->CreateObject("Glow", parent);
+            g->transform()->SetSiblingIndex(star->GetSiblingIndex());
             m_glow = g->AddComponent<platform::Image>();
             m_glow->sprite = m_glowSprite;
             m_glow->raycastTarget = false;
         }
     }
     if (platform::Image* img = m_glow.get()) {
+        platform::RectTransform* rt = img->transform();
+        rt->SetSizeDelta(star->rect().size() * 1.3f);
+        rt->SetLocalScale(star->localScale());
+        rt->SetPosition(star->position());
         img->color = {1.0f, 0.85f, 0.2f, glow};
         img->gameObject()->SetActive(glow > 0);
     }
