@@ -13,6 +13,7 @@
 #include "coloring/ColoringPersister.h"
 #include "coloring/ConfettiController.h"
 #include "coloring/PtdDoneLevelCheck.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -117,7 +118,7 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
     Open("Sticker");  // the second visit: nothing falls
     ConfettiController* ctrl = Shower();
     ASSERT_NE(ctrl, nullptr);
-    ASSERT_EQ(ctrl->Pieces().size(), 60u);
+    ASSERT_EQ(ctrl->Pieces().size(), 150u);
     ASSERT_FALSE(ctrl->IsAnimated());
     ASSERT_NE(Picture(), nullptr);
     auto* check = Picture()->GetComponent<Puddlefern::Coloring::PtdDoneLevelCheck>();
@@ -144,7 +145,7 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
 
     start();
     EXPECT_TRUE(ctrl->IsAnimated());
-    EXPECT_EQ(shown(), 60);
+    EXPECT_EQ(shown(), 150);
     Run(0.5f);
 
     // Switched off while falling: a stop changes nothing and nothing moves.
@@ -153,7 +154,7 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
     stop();
     Run(0.2f);
     EXPECT_TRUE(ctrl->IsAnimated());
-    EXPECT_EQ(shown(), 60);
+    EXPECT_EQ(shown(), 150);
     EXPECT_EQ(positions(), falling);
     ctrl->SetIsActive(true);
 
@@ -172,7 +173,7 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
     // The next start shows them falling from there.
     const auto before = positions();
     start();
-    EXPECT_EQ(shown(), 60);
+    EXPECT_EQ(shown(), 150);
     EXPECT_EQ(positions(), before);
     Run(0.1f);
     const auto after = positions();
@@ -180,7 +181,7 @@ TEST_F(StickerSceneComponentsTest, ConfettiStartsAndStopsOnItsEventsAndOnlyWhile
 }
 
 TEST_F(StickerSceneComponentsTest, ConfettiWithNoPiecesLeavesItsTemplateAsAuthored) {
-    Copy("scenes/Sticker.json", {{R"("m_total": 60)", R"("m_total": 0)"}});
+    Copy("scenes/Sticker.json", {{R"("m_total": 150)", R"("m_total": 0)"}});
     Launch();
     Coloring()->CurrentLevelIndex = 1;
     Open("Sticker");
@@ -208,6 +209,23 @@ TEST_F(StickerSceneComponentsTest, WithNoCurrentPictureNothingIsCelebratedOrReco
     Persisters()->SaveAll();
     EXPECT_EQ(platform::Files::ReadAllText(m_dir + "/data/coloring.txt").value_or(""), before)
         << "no first-time flag and no record for a picture that is not there";
+}
+
+TEST_F(StickerSceneComponentsTest, TheShowerFadesOutOverItsLastSecondBeforeItStops) {
+    Launch();
+    Coloring()->CurrentLevelIndex = 2;
+    Open("Sticker");
+    auto* group = m_runtime->ActiveScene()->Find("Canvas/Root/Main/Confetti")->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    Run(2.5f);
+    EXPECT_TRUE(ConfettiFalling());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Run(1.0f);
+    EXPECT_TRUE(ConfettiFalling()) << "still falling while it fades";
+    EXPECT_GT(group->alpha, 0.1f);
+    EXPECT_LT(group->alpha, 0.9f);
+    Run(0.6f);
+    EXPECT_FALSE(ConfettiFalling()) << "the stop event follows the fade";
 }
 
 }  // namespace
