@@ -167,4 +167,42 @@ TEST_F(MyPicturesFlow, RemovingAPictureAfterTheGateDeletesItsFiles) {
     EXPECT_EQ(Count(LoadPng(dir + "/2-removed.png"), kThumb[0], kThumb[1], kThumb[2], kThumb[3], IsRed), 0);
 }
 
+TEST_F(MyPicturesFlow, ThePagedLevelSelectShowsAnAddedPictureAfterTheBooks) {
+    auto added = Run(R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 1.0}, {"screenshot": "@/0-card.png"},
+        {"tap": [270, 470]}, {"wait": 1.0}])",
+                     {"--import", dir + "/drawing.png"});
+    ASSERT_EQ(added.status, 0) << added.output;
+    ASSERT_TRUE(Has("art0.png"));
+    // The shipped assets, with the level select read from LevelSelectPages.json.
+    namespace fs = std::filesystem;
+    const std::string assets = dir + "/assets", shipped = PF_ASSETS_DIR;
+    fs::create_directories(assets + "/scenes");
+    for (const char* folder : {"/resources", "/templates"}) fs::create_directory_symlink(shipped + folder, assets + folder);
+    for (const auto& e : fs::directory_iterator(shipped + "/scenes"))
+        if (e.path().filename() != "build.json")
+            fs::create_symlink(e.path(), assets + "/scenes/" + e.path().filename().string());
+    auto list = platform::Files::ReadAllText(shipped + "/scenes/build.json");
+    ASSERT_TRUE(list);
+    const std::string grouped = "\"LevelSelect.json\"";
+    const auto at = list->find(grouped);
+    ASSERT_NE(at, std::string::npos);
+    list->replace(at, grouped.size(), "\"LevelSelectPages.json\"");
+    ASSERT_TRUE(platform::Files::WriteAllText(assets + "/scenes/build.json", *list));
+    // Play, back from the first page to the last, its first slot, a fill.
+    std::string script = R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 0.8}, {"tap": [105, 875]}, {"wait": 0.5},
+        {"screenshot": "@/1-last-page.png"}, {"tap": [142, 235]}, {"wait": 1.0}, {"tap": [270, 380]}, {"wait": 0.3},
+        {"screenshot": "@/2-filled.png"}])";
+    for (auto p = script.find('@'); p != std::string::npos; p = script.find('@', p + dir.size())) script.replace(p, 1, dir);
+    std::ofstream(dir + "/script.json") << script;
+    auto r =
+        e2e::RunApp({"--headless", "--assets", assets, "--data-dir", dir + "/data", "--script", dir + "/script.json"}, dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    // The last page holds the added picture alone: its slot shows the rings, the next slot is empty.
+    const Texture2D page = LoadPng(dir + "/1-last-page.png");
+    EXPECT_GT(Count(page, 60, 150, 225, 320, IsInk), 300);
+    EXPECT_EQ(Count(page, 315, 150, 480, 320, IsInk), 0);
+    EXPECT_GT(Count(LoadPng(dir + "/2-filled.png"), kMiddle[0], kMiddle[1], kMiddle[2], kMiddle[3], IsRed), 1000);
+    EXPECT_TRUE(Has("texture99_0.png"));
+}
+
 }  // namespace
