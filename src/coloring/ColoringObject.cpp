@@ -60,7 +60,7 @@ void ColoringObject::ShowTexture() {
 
 void ColoringObject::UpdateObject(float dt) {
     m_autosave.Update(dt);
-    if (m_autosave.Due()) SaveInBackground();
+    if (m_autosave.Due() && m_autosaveOn) SaveInBackground();
 }
 
 void ColoringObject::OnPictureChanged() {

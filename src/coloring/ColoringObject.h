@@ -46,6 +46,9 @@ public:
     bool OnSaveTexture();
     // Changes not yet on disk.
     bool HasUnsavedChanges() const { return m_savedChanges != m_changes; }
+    // Saving as you go, on from the start; off, only leaving the screen and
+    // the end of the run write the picture (the benchmark compares the two).
+    void SetAutosave(bool on) { m_autosaveOn = on; }
     // Back to the plain line art; the undo records stay.
     void OnResetTexture();
     void Undo();
@@ -86,6 +89,7 @@ private:
     platform::Rect m_spriteRect;  // the pixel rectangle of the sprite shown at start
     bool m_spriteRectKnown = false;
     Quorvin::Serialization::AutosaveTimer m_autosave;
+    bool m_autosaveOn = true;
     unsigned long long m_changes = 0;       // changes since the screen opened
     unsigned long long m_savedChanges = 0;  // how many of them are on disk
 };

@@ -19,6 +19,8 @@ logged and nothing stored), a tap on it asks the grown-ups' question and
 opens nothing, and with the question switched off it opens a new tab.
 A drawing chosen through the page's file input (the "+" tile of "My
 pictures") shows its three detail levels, joins the group and is filled.
+A fill, and then a sticker drop, made 2 s before the browser is killed (no
+pagehide) are there when it is started again on the same profile.
 Prints the time to the first frame and exits 1 when a check failed.
 """
 import gzip
@@ -46,11 +48,20 @@ MY_PICTURES, MIDDLE = (245, 175), (270, 380)  # the title after "All"; the middl
 PREVIEWS = ((45, 400, 185, 540), (200, 400, 340, 540), (355, 400, 495, 540))  # fewer, some, more lines
 PREVIEWS_SOME = (270, 470)
 TO_STICKER, CAMERA = (145, 50), (490, 50)  # on the colouring screen; the same button goes back
+STAR, DROP = (60, 885), (200, 400)  # the play scene's first tray slot, and a place on the picture
 BANNER_SLOTS = (91, 213, 327, 449)  # the cross-promotion icons along the top of the menu, at y 44
 
 
 def is_red(p):
     return p[0] > 200 and p[1] < 90 and p[2] < 90
+
+
+def is_yellow(p):
+    return p[0] > 220 and p[1] > 170 and p[2] < 120
+
+
+def around(p, r=15):
+    return (p[0] - r, p[1] - r, p[0] + r + 1, p[1] + r + 1)
 
 
 class Shot:
@@ -348,6 +359,7 @@ def main():
 
         links(b, url, extra, menu)
         my_pictures(b, url, extra)
+        killed(url)
         density(b)
         server = offline(b, url, server, folder, extra)
     finally:
@@ -564,6 +576,74 @@ def my_pictures(b, url, extra):
     wait_frames(b, 0.3)
     check(is_red(Shot(b).pixel(*MIDDLE)), "the added picture is filled")
     b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
+
+def killed(url):
+    """A fill, and a sticker drop, then the browser killed 2 s later (SIGKILL: no
+    pagehide, no beforeunload); relaunched on the same profile, both are there."""
+    profile = tempfile.mkdtemp(prefix="pf-web-killed-")
+    try:
+        def start():
+            b = cdp.Browser(width=W, height=H, profile=profile)
+            b.open(url, W, H)
+            b.wait_for("typeof Module !== 'undefined' && Module.pfFirstFrame", 60)
+            wait_frames(b, 2.0)
+            return b
+
+        def kill(b):
+            b.proc.kill()  # SIGKILL: the page hears nothing
+            b.proc.wait(10)
+
+        b = start()
+        b.tap(*ACCEPT)
+        wait_frames(b, 0.8)
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        b.tap(*REGION)
+        b.pump(2.0)
+        kill(b)
+        b = start()
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        kept = Shot(b).count(FISH_THUMB, is_red)
+        check(kept > 300, f"a fill 2 s before the browser was killed is kept ({kept} red pixels in the thumbnail)")
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        check(is_red(Shot(b).pixel(*REGION)), "and the picture reopens with it")
+
+        # The star from the tray onto the picture, then the kill.
+        b.tap(*TO_STICKER)
+        wait_frames(b, 1.5)
+        b.touch("touchStart", [STAR])
+        for step in range(1, 13):
+            b.pump(0.03)
+            b.touch("touchMove", [(STAR[0] + (DROP[0] - STAR[0]) * step // 12, STAR[1] + (DROP[1] - STAR[1]) * step // 12)])
+        b.pump(0.05)
+        b.touch("touchEnd", [])
+        wait_frames(b, 0.5)
+        check(Shot(b).count(around(DROP), is_yellow) > 100, "the star is dropped on the picture")
+        b.pump(2.0)
+        kill(b)
+        b = start()
+        b.tap(*PLAY)
+        wait_frames(b, 0.8)
+        b.tap(*ANIMALS)
+        wait_frames(b, 0.5)
+        b.tap(*FISH)
+        wait_frames(b, 1.0)
+        b.tap(*TO_STICKER)
+        wait_frames(b, 1.5)
+        stars = Shot(b).count(around(DROP), is_yellow)
+        check(stars > 100, f"a sticker dropped 2 s before the browser was killed is still there ({stars} yellow pixels)")
+        b.close()
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 if __name__ == "__main__":
