@@ -15,7 +15,8 @@ std::shared_ptr<platform::Texture2D> PtdTextureReader::LoadColoured(const platfo
     if (!p || !m_textureSaver) return nullptr;
     const std::string game = std::to_string(p->CurrentGameIndex), level = std::to_string(p->CurrentLevelIndex);
     if (!m_textureSaver->IsExist(game, level, "texture")) {
-        platform::Log::Error("no saved picture texture" + game + "_" + level + ".png; showing the line art");
+        // A picture is written only once it changed: one never coloured has no file.
+        platform::Log::Info("no saved picture texture" + game + "_" + level + ".png; showing the line art");
         return nullptr;
     }
     std::shared_ptr<platform::Texture2D> loaded = m_textureSaver->LoadTexture(game, level, "texture");

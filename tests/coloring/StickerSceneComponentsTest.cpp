@@ -64,12 +64,13 @@ TEST_F(StickerSceneComponentsTest, TheReaderShowsTheSavedPictureOrTheLineArt) {
         const char* name;
         std::vector<std::uint8_t> file;  // empty: no file
         bool coloured;
+        bool error;  // a file there that cannot be shown; a picture never coloured has none
     };
     const Case cases[] = {
-        {"saved picture", red.EncodeToPNG(), true},
-        {"missing", {}, false},
-        {"not a png", {'n', 'o', 'p', 'e'}, false},
-        {"wrong size", Texture2D(16, 16).EncodeToPNG(), false},
+        {"saved picture", red.EncodeToPNG(), true, false},
+        {"missing", {}, false, false},
+        {"not a png", {'n', 'o', 'p', 'e'}, false, true},
+        {"wrong size", Texture2D(16, 16).EncodeToPNG(), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +89,7 @@ TEST_F(StickerSceneComponentsTest, TheReaderShowsTheSavedPictureOrTheLineArt) {
         EXPECT_EQ(shown->rect().width, 1024) << "the whole picture";
         const Color32 px = shown->texture()->GetPixel32(512, 700);
         EXPECT_EQ(px.r > 200 && px.g < 90, c.coloured);
-        EXPECT_EQ(m_errors.empty(), c.coloured) << "a fallback is logged";
+        EXPECT_EQ(!m_errors.empty(), c.error) << "an unusable file is logged";
     }
 }
 

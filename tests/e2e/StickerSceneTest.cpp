@@ -118,6 +118,8 @@ TEST(StickerScene, BackgroundsChangeAndTheCameraKeepsOnePhotoPerTap) {
                           R"(, {"tap": [60, 50]}, {"wait": 0.5}, {"tap": [405, 330]}, {"wait": 0.5}, )" + kToSticker +
                           R"(, {"wait": 4.5}, )" + Shot(dir, "f") + "]");
     ASSERT_EQ(r.status, 0) << r.output;
+    // Neither picture was coloured, so neither has a saved file: the line art is shown and that is no fault.
+    EXPECT_EQ(r.Lines("error: "), std::vector<std::string>{}) << r.output;
     Texture2D a = LoadPng(dir + "/a.png"), b = LoadPng(dir + "/b.png");
     EXPECT_GT(Changed(a, b, 0, 100, 540, 190), 5000) << "another background behind the picture";
     EXPECT_LT(Changed(b, LoadPng(dir + "/d.png"), 0, 100, 540, 190), 500) << "kept while colouring";
