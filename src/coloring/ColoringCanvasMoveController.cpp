@@ -61,6 +61,15 @@ void ColoringCanvasMoveController::Move(float x, float y) {
     s->ResetBorder(nx, ny);
 }
 
+void ColoringCanvasMoveController::PanBy(Vector2 fromScreen, Vector2 toScreen) {
+    ColoringLevel* level = m_controller.get();
+    ColoringCanvasSizeData* s = level ? level->GetMainCanvasSize() : nullptr;
+    if (!s || !s->m_mainCanvas) return;
+    const Vector2 from = ToLocal(fromScreen), to = ToLocal(toScreen);
+    const Vector2 c = s->m_mainCanvas->anchoredPosition();
+    Move(c.x + (to.x - from.x), c.y + (to.y - from.y));
+}
+
 void ColoringCanvasMoveController::SetScale(Vector2) {
     ColoringLevel* level = m_controller.get();
     ColoringCanvasSizeData* s = level ? level->GetMainCanvasSize() : nullptr;

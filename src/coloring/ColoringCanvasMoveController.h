@@ -27,6 +27,9 @@ public:
     void OnEndSwipe(Quorvin::UI::SwipeEventData ev);
     // Places the canvas area at (x, y), clamped to cover the visible area.
     void Move(float x, float y);
+    // Moves the canvas area by the way a point went on screen (two fingers
+    // panning while a brush is chosen), clamped as any move.
+    void PanBy(platform::Vector2 fromScreen, platform::Vector2 toScreen);
     // Re-clamps at the present position (the argument is not used).
     void SetScale(platform::Vector2 scale);
     void UpdateGestureController(float dt);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "coloring/ColoringCanvasMoveController.h"
 #include "coloring/ColoringCanvasSizeData.h"
 #include "coloring/ColoringLevel.h"
 #include "platform/Input.h"
@@ -45,6 +46,7 @@ void ColoringCanvasZoomController::UpdateZoomController(float) {
             m_initialFingersDistance = Distance(t0.position, t1.position);
             platform::Vector3 s = canvas->localScale();
             m_initialScale = {s.x, s.y};
+            m_lastCentre = (t0.position + t1.position) * 0.5f;
         } else if (t0.phase == TouchPhase::Moved || t1.phase == TouchPhase::Moved) {
             // Fingers that began on one spot give no ratio: skip the step
             // rather than scale the picture to nothing or to infinity.
@@ -65,6 +67,12 @@ void ColoringCanvasZoomController::UpdateZoomController(float) {
             size->Resize(pos.x, pos.y, size->screen_w * s.x, size->screen_h * s.y);
             ResetPivot();
             level->OnScale(s);
+            // With a brush one finger draws, so two fingers pan as well as pinch.
+            const Vector2 centre = (t0.position + t1.position) * 0.5f;
+            if (level->GetSelectedTool() != ColoringTool::Fill)
+                if (ColoringCanvasMoveController* move = level->m_canvasMoveController.get())
+                    move->PanBy(m_lastCentre, centre);
+            m_lastCentre = centre;
         }
         level->IsPinch(true);
     } else if (count == 0) {

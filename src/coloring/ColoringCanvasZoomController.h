@@ -30,6 +30,7 @@ private:
     platform::Vector2 m_initialScale{1, 1};
     platform::Vector2 m_anchoredPos{0.5f, 0.5f};
     float m_initialFingersDistance = 0;
+    platform::Vector2 m_lastCentre;  // screen pixels, for the brush's two-finger pan
     bool m_ignore = false;
 };
 

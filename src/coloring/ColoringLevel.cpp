@@ -4,6 +4,7 @@
 #include "coloring/ColoringCanvasZoomController.h"
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringObject.h"
+#include "coloring/ColoringPersister.h"
 #include "coloring/ColoringPickerController.h"
 #include "coloring/ColoringSaveNotice.h"
 #include "coloring/ColoringUIController.h"
@@ -11,6 +12,7 @@
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace Puddlefern::Coloring {
@@ -51,6 +53,7 @@ void ColoringLevel::InitLevel(ColoringGameController* controller) {
     if (auto* p = m_colorPickerController.get()) p->InitColorPicker(this);
     if (auto* t = m_texturePickerController.get()) t->InitTexturePicker(this);
     if (auto* u = m_uiController.get()) u->InitUIController(this);
+    if (auto* tools = m_toolPickerController.get()) tools->InitToolPicker(this);
     // The pinch debug markers exist only in debug mode (Constants::IsDebugMode), never on here.
 }
 
@@ -60,6 +63,21 @@ void ColoringLevel::UpdateLevel(float dt) {
     if (auto* t = m_texturePickerController.get()) t->UpdateTexturePicker(dt);
     if (auto* u = m_uiController.get()) u->UpdateUIController(dt);
     if (ColoringObject* canvas = m_colorObject.get()) canvas->UpdateObject(dt);
+    if (auto* tools = m_toolPickerController.get()) tools->UpdateToolPicker(dt);
+    HandleKeys();
+}
+
+void ColoringLevel::HandleKeys() {
+    using platform::Input;
+    using platform::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Z, platform::kCtrl)) Undo();
+    if (Input::GetKeyDown(KeyCode::Z, platform::kCtrl | platform::kShift) || Input::GetKeyDown(KeyCode::Y, platform::kCtrl))
+        Redo();
+    if (ColoringToolPicker* tools = m_toolPickerController.get()) {
+        if (Input::GetKeyDown(KeyCode::F, platform::kNoMods)) tools->SelectTool(static_cast<int>(ColoringTool::Fill));
+        if (Input::GetKeyDown(KeyCode::B, platform::kNoMods)) tools->SelectTool(static_cast<int>(ColoringTool::Brush));
+        if (Input::GetKeyDown(KeyCode::E, platform::kNoMods)) tools->SelectTool(static_cast<int>(ColoringTool::Eraser));
+    }
 }
 
 void ColoringLevel::OnSaveFailed(const platform::WriteOutcome& outcome) {
@@ -84,6 +102,10 @@ void ColoringLevel::Undo() {
     if (ColoringObject* canvas = m_colorObject.get()) canvas->Undo();
 }
 
+void ColoringLevel::Redo() {
+    if (ColoringObject* canvas = m_colorObject.get()) canvas->Redo();
+}
+
 void ColoringLevel::DeleteTexture() {
     if (ColoringObject* canvas = m_colorObject.get()) canvas->OnResetTexture();
 }
@@ -96,6 +118,26 @@ platform::Color ColoringLevel::GetSelectedColor() const {
 TextureType ColoringLevel::GetSelectedTexture() const {
     auto* t = m_texturePickerController.get();
     return t ? t->GetSelectedTexture() : TextureType::Solid;
+}
+
+ColoringTool ColoringLevel::GetSelectedTool() const {
+    auto* tools = m_toolPickerController.get();
+    return tools ? tools->GetTool() : ColoringTool::Fill;
+}
+
+BrushSize ColoringLevel::GetBrushSize() const {
+    auto* tools = m_toolPickerController.get();
+    return tools ? tools->GetBrushSize() : BrushSize::Medium;
+}
+
+bool ColoringLevel::GetStayInside() const {
+    const ColoringPersister* persister = Persister();
+    return !persister || persister->Drawing().StayInside;
+}
+
+ColoringPersister* ColoringLevel::Persister() const {
+    auto* c = m_controller.get();
+    return c ? c->persister() : nullptr;
 }
 
 void ColoringLevel::OnPlaySound(const std::string& sound) {

@@ -1,6 +1,7 @@
 // The hub of the colouring screen: sets up the canvas area, the canvas, pan
-// and zoom, both pickers and the buttons, ticks them, and carries the
-// screen's shared state (the pinch flag, the canvas area's sizes).
+// and zoom, the pickers (colour, look, tool) and the buttons, ticks them,
+// answers the desktop's keys, and carries the screen's shared state (the
+// pinch flag, the canvas area's sizes).
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "coloring/ColoringCanvasSizeData.h"
 #include "coloring/ColoringFill.h"
 #include "platform/BackgroundWriter.h"
+#include "coloring/ColoringToolPicker.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -20,6 +22,7 @@ class ColoringCanvasMoveController;
 class ColoringCanvasZoomController;
 class ColoringGameController;
 class ColoringObject;
+class ColoringPersister;
 class ColoringPickerController;
 class ColoringSaveNotice;
 class ColoringUIController;
@@ -37,6 +40,7 @@ public:
         v("m_canvasZoomController", m_canvasZoomController);
         v("m_mainCanvas", m_mainCanvas);
         v("m_saveNotice", m_saveNotice);
+        v("m_toolPickerController", m_toolPickerController);
     }
     platform::Ref<ColoringPickerController> m_colorPickerController;
     platform::Ref<ColoringUIController> m_uiController;
@@ -45,6 +49,7 @@ public:
     platform::Ref<ColoringCanvasZoomController> m_canvasZoomController;
     platform::Ref<platform::RectTransform> m_mainCanvas;
     platform::Ref<ColoringSaveNotice> m_saveNotice;  // told when the picture cannot be saved
+    platform::Ref<ColoringToolPicker> m_toolPickerController;  // may be absent: fill only
 
     void InitLevel(ColoringGameController* controller);
     void UpdateLevel(float dt);
@@ -52,9 +57,15 @@ public:
     void ToLevelSelect();
     void ToSticker();
     void Undo();
+    void Redo();
     void DeleteTexture();
     platform::Color GetSelectedColor() const;
     TextureType GetSelectedTexture() const;
+    ColoringTool GetSelectedTool() const;
+    BrushSize GetBrushSize() const;
+    // The grown-ups' "stay inside" choice (menu), on unless turned off.
+    bool GetStayInside() const;
+    ColoringPersister* Persister() const;
     void OnPlaySound(const std::string& sound);
     // A save of the picture failed (the disk is full or read-only): the
     // grown-up is told once per visit.
@@ -72,6 +83,8 @@ public:
     ColoringObject* colorObject() const { return m_colorObject.get(); }
 
 private:
+    void HandleKeys();
+
     platform::Ref<ColoringGameController> m_controller;
     platform::Ref<ColoringObject> m_colorObject;
     std::unique_ptr<ColoringCanvasSizeData> m_mainCanvasSize;

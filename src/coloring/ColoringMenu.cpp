@@ -3,6 +3,7 @@
 #include "coloring/ColoringSystem.h"
 #include "core/QuorEngine.h"
 #include "platform/FieldTypes.h"
+#include "platform/LinkGate.h"
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -16,6 +17,7 @@ void ColoringMenu::StartSceneController(Quorvin::Core::ISceneStarter& sceneStart
     if (!m_system) platform::Log::Error("coloring menu: no coloring system");
     RedrawSound();
     RedrawBGM();
+    RedrawStayInside();
     // No dead button: without a link there is nothing to offer.
     if (m_moreGamesBtn) m_moreGamesBtn->SetActive(m_system && !m_system->MoreGameLink().empty());
 }
@@ -42,6 +44,26 @@ void ColoringMenu::ToggleBGM() {
     if (!m_system) return;
     m_system->SetBGMOn(!m_system->IsBGMOn());
     RedrawBGM();
+}
+
+void ColoringMenu::ToggleStayInside() {
+    if (!m_system) return;
+    platform::Ref<ColoringMenu> self(this);
+    auto toggle = [self] {
+        ColoringMenu* menu = self.get();
+        if (!menu || !menu->m_system) return;
+        menu->m_system->SetStayInside(!menu->m_system->IsStayInside());
+        menu->RedrawStayInside();
+    };
+    // A grown-ups' choice: behind the gate whenever there is one.
+    if (platform::LinkGate* gate = platform::LinkGate::Current())
+        gate->Ask("stay inside", toggle);
+    else
+        toggle();
+}
+
+void ColoringMenu::RedrawStayInside() {
+    if (m_stayInsideOffBtn) m_stayInsideOffBtn->SetActive(m_system && !m_system->IsStayInside());
 }
 
 void ColoringMenu::RedrawSound() {

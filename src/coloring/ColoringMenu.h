@@ -1,6 +1,7 @@
 // The menu scene's controller: the play button, the sound and music toggles
-// with their on and off faces, and the more-games button (hidden while the
-// app has no more-games link).
+// with their on and off faces, the grown-ups' "stay inside" toggle for the
+// brush, and the more-games button (hidden while the app has no more-games
+// link).
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ public:
         v("m_BGMOffBtn", m_BGMOffBtn);
         v("m_BGMOnBtn", m_BGMOnBtn);
         v("m_moreGamesBtn", m_moreGamesBtn);
+        v("m_stayInsideOffBtn", m_stayInsideOffBtn);
         v("m_defaultPlayScene", m_defaultPlayScene);
     }
 
@@ -32,6 +34,8 @@ public:
     platform::Ref<platform::GameObject> m_BGMOnBtn;
     // The more-games button: hidden while its link is empty. May be absent.
     platform::Ref<platform::GameObject> m_moreGamesBtn;
+    // The "stay inside" toggle's off face, over its on face. May be absent.
+    platform::Ref<platform::GameObject> m_stayInsideOffBtn;
     std::string m_defaultPlayScene = "LevelSelect";  // what the play button loads
 
     // ISceneController
@@ -44,10 +48,12 @@ public:
     void OnMoreGames1();
     void ToggleSound();
     void ToggleBGM();
+    void ToggleStayInside();
 
 private:
     void RedrawSound();
     void RedrawBGM();
+    void RedrawStayInside();
 
     platform::Ref<ColoringSystem> m_system;
 };

@@ -28,14 +28,11 @@ void ColoringObject::InitObject(ColoringLevel* controller, ColoringCanvasMoveCon
     m_tapHandler->SetTappable();
     m_tapHandler->OnTapListeners = Quorvin::UI::OnTap::Bind<&ColoringObject::OnTap>(this);
     m_tapHandler->SetDraggable();
-    if (gestureController) {
-        m_tapHandler->OnStartSwipeListeners +=
-            Quorvin::UI::OnStartSwipe::Bind<&ColoringCanvasMoveController::OnStartSwipe>(gestureController);
-        m_tapHandler->OnSwipingListeners +=
-            Quorvin::UI::OnSwiping::Bind<&ColoringCanvasMoveController::OnSwiping>(gestureController);
-        m_tapHandler->OnEndSwipeListeners +=
-            Quorvin::UI::OnEndSwipe::Bind<&ColoringCanvasMoveController::OnEndSwipe>(gestureController);
-    }
+    // Drags pass through the canvas: to the pan as before with the fill
+    // tool, to the brush otherwise.
+    m_tapHandler->OnStartSwipeListeners += Quorvin::UI::OnStartSwipe::Bind<&ColoringObject::OnStartSwipe>(this);
+    m_tapHandler->OnSwipingListeners += Quorvin::UI::OnSwiping::Bind<&ColoringObject::OnSwiping>(this);
+    m_tapHandler->OnEndSwipeListeners += Quorvin::UI::OnEndSwipe::Bind<&ColoringObject::OnEndSwipe>(this);
 
     m_image = gameObject()->GetComponent<platform::Image>();
     m_rectTransform = transform();
@@ -46,6 +43,8 @@ void ColoringObject::InitObject(ColoringLevel* controller, ColoringCanvasMoveCon
     if (!LoadTexture(m_gameIndex, m_level)) SetOriginalTexture();
     ShowTexture();
     m_fillLogic = std::make_unique<ColoringFill>();
+    m_strokeLogic = std::make_unique<ColoringStroke>();
+    if (m_levelSprite) m_strokeLogic->SetLineArt(m_levelSprite->texture());
     m_undoController = std::make_unique<ColoringUndoController>(this);
 }
 
@@ -97,15 +96,26 @@ bool ColoringObject::OnSaveTexture() {
 }
 
 void ColoringObject::OnResetTexture() {
+    CancelStroke();
     SetOriginalTexture();
     ShowTexture();
+    // What redo would bring back belonged to the picture before.
+    if (m_undoController) m_undoController->ClearRedo();
     OnPictureChanged();
 }
 
 void ColoringObject::Undo() {
+    FinishStroke();
     if (!m_undoController || !m_fillLogic || !m_texture || m_undoController->records().empty()) return;
     // A fill or a stroke taken back: the picture changed.
     m_undoController->Undo(*m_fillLogic, *m_texture);
+    OnPictureChanged();
+}
+
+void ColoringObject::Redo() {
+    FinishStroke();
+    if (!m_undoController || !m_fillLogic || !m_texture || !m_undoController->CanRedo()) return;
+    m_undoController->Redo(*m_fillLogic, *m_texture);
     OnPictureChanged();
 }
 
@@ -145,6 +155,10 @@ void ColoringObject::OnTap(Vector2 pos) {
     ColoringLevel* level = m_controller.get();
     if (!level || !m_texture || !m_rectTransform || !m_fillLogic) return;
     if (level->GetIsPinch()) return;
+    if (BrushChosen()) {  // a dot
+        if (m_strokeFinger < 0 && BeginStroke(pos)) FinishStroke();
+        return;
+    }
     platform::Color color = level->GetSelectedColor();
     TextureType look = level->GetSelectedTexture();
     Vector2 local;
@@ -161,6 +175,97 @@ void ColoringObject::OnTap(Vector2 pos) {
     if (!m_fillLogic->LastFillChanged()) return;
     level->OnPlaySound(m_fillSound);
     OnPictureChanged();
+}
+
+bool ColoringObject::BrushChosen() const {
+    ColoringLevel* level = m_controller.get();
+    return level && level->GetSelectedTool() != ColoringTool::Fill;
+}
+
+bool ColoringObject::TexturePoint(Vector2 screen, Vector2& at) const {
+    Vector2 local;
+    if (!m_rectTransform || !m_rectTransform->ScreenPointToLocal(screen, local)) return false;
+    platform::Rect r = m_rectTransform->rect();
+    at = {(local.x + r.width * 0.5f) * m_ratio, (local.y + r.height * 0.5f) * m_ratio};
+    return std::isfinite(at.x) && std::isfinite(at.y);
+}
+
+bool ColoringObject::BeginStroke(Vector2 screen) {
+    ColoringLevel* level = m_controller.get();
+    Vector2 at;
+    if (!level || !m_texture || !m_strokeLogic || !TexturePoint(screen, at)) return false;
+    ColoringStroke::Brush brush;
+    brush.color = level->GetSelectedColor();
+    brush.look = level->GetSelectedTexture();
+    brush.eraser = level->GetSelectedTool() == ColoringTool::Eraser;
+    brush.diameter = ColoringStroke::Diameter(level->GetBrushSize(), std::max(m_texture->width(), m_texture->height()));
+    brush.stayInside = level->GetStayInside();
+    if (!m_strokeLogic->Begin(*m_texture, at, brush)) return false;
+    m_texture->Apply();
+    return true;
+}
+
+void ColoringObject::FinishStroke() {
+    m_strokeFinger = -1;
+    if (!m_strokeLogic || !m_strokeLogic->Active() || !m_texture) return;
+    std::shared_ptr<const StrokeRecord> record = m_strokeLogic->End(*m_texture);
+    if (!record) return;  // it changed nothing
+    if (m_undoController) m_undoController->AddStroke(std::move(record));
+    OnPictureChanged();
+}
+
+void ColoringObject::CancelStroke() {
+    m_strokeFinger = -1;
+    if (!m_strokeLogic || !m_strokeLogic->Active() || !m_texture) return;
+    m_strokeLogic->Cancel(*m_texture);
+    m_texture->Apply();
+}
+
+void ColoringObject::OnStartSwipe(Quorvin::UI::SwipeEventData ev) {
+    if (m_strokeFinger >= 0) return;  // a second finger: the pinch takes the stroke back
+    if (!BrushChosen()) {
+        if (auto* move = m_canvasMoveController.get()) move->OnStartSwipe(ev);
+        return;
+    }
+    ColoringLevel* level = m_controller.get();
+    if (!level || level->GetIsPinch()) return;
+    // From where the finger went down: the swipe begins past the drag threshold.
+    if (!BeginStroke(ev.Press)) return;
+    m_strokeFinger = ev.PointerId;
+    OnSwiping(ev);
+}
+
+void ColoringObject::OnSwiping(Quorvin::UI::SwipeEventData ev) {
+    if (m_strokeFinger >= 0) {
+        if (ev.PointerId != m_strokeFinger) return;
+        ColoringLevel* level = m_controller.get();
+        Vector2 at;
+        if (!level || level->GetIsPinch()) {
+            CancelStroke();
+        } else if (m_texture && m_strokeLogic && TexturePoint(ev.Pos, at)) {
+            m_strokeLogic->MoveTo(*m_texture, at);
+            m_texture->Apply();
+        }
+        return;
+    }
+    if (!BrushChosen())
+        if (auto* move = m_canvasMoveController.get()) move->OnSwiping(ev);
+}
+
+void ColoringObject::OnEndSwipe(Quorvin::UI::SwipeEventData ev) {
+    if (m_strokeFinger >= 0) {
+        if (ev.PointerId != m_strokeFinger) return;
+        ColoringLevel* level = m_controller.get();
+        if (!level || level->GetIsPinch()) {
+            CancelStroke();
+            return;
+        }
+        OnSwiping(ev);
+        FinishStroke();
+        return;
+    }
+    if (!BrushChosen())
+        if (auto* move = m_canvasMoveController.get()) move->OnEndSwipe(ev);
 }
 
 }  // namespace Puddlefern::Coloring

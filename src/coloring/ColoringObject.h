@@ -1,7 +1,9 @@
 // The canvas of the colouring screen: an image showing an editable copy of
-// the current picture. A tap fills the region under the finger with the
-// chosen colour and look and records it for undo; drags pan the canvas area;
-// the picture is written to its files when asked.
+// the current picture. With the fill tool a tap fills the region under the
+// finger with the chosen colour and look and drags pan the canvas area; with
+// a brush or the eraser one finger draws (a tap makes a dot) and a second
+// finger takes the stroke back for the pinch. Each fill and stroke is
+// recorded for undo and redo; the picture is written to its files when asked.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "coloring/ColoringFill.h"
 #include "coloring/ColoringSaveTexture.h"
+#include "coloring/ColoringStroke.h"
 #include "coloring/ColoringUndoController.h"
 #include "core/AutosaveTimer.h"
 #include "platform/BackgroundWriter.h"
@@ -19,6 +22,7 @@
 #include "platform/Sprite.h"
 #include "platform/Texture2D.h"
 #include "ui/CGestureHandler.h"
+#include "ui/SwipeEventData.h"
 
 namespace Puddlefern::Coloring {
 
@@ -52,12 +56,17 @@ public:
     // Back to the plain line art; the undo records stay.
     void OnResetTexture();
     void Undo();
+    void Redo();
     // Loads the saved picture when there is one of the line art's size.
     bool LoadTexture(const std::string& gameIndex, const std::string& level);
     // A fresh copy of the line art, nearest-pixel sampling, clamped edges.
     void SetOriginalTexture();
 
     void OnTap(platform::Vector2 pos);
+    // The canvas's drags: strokes while a brush is chosen, else the pan's.
+    void OnStartSwipe(Quorvin::UI::SwipeEventData ev);
+    void OnSwiping(Quorvin::UI::SwipeEventData ev);
+    void OnEndSwipe(Quorvin::UI::SwipeEventData ev);
 
     platform::Texture2D* texture() const { return m_texture.get(); }
     const platform::Sprite* LineArt() const { return m_levelSprite.get(); }
@@ -73,10 +82,18 @@ private:
     // Hands the changed picture to the background writer.
     void SaveInBackground();
     void OnSaved(unsigned long long changes, const platform::WriteOutcome& outcome);
+    // Screen pixels to texture pixels (fractions kept); false off the canvas.
+    bool TexturePoint(platform::Vector2 screen, platform::Vector2& at) const;
+    bool BrushChosen() const;
+    bool BeginStroke(platform::Vector2 screen);
+    void FinishStroke();
+    void CancelStroke();
 
     platform::Ref<ColoringLevel> m_controller;
     platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
     std::unique_ptr<ColoringFill> m_fillLogic;
+    std::unique_ptr<ColoringStroke> m_strokeLogic;
+    int m_strokeFinger = -1;  // the finger drawing the open stroke
     std::unique_ptr<ColoringUndoController> m_undoController;
     std::unique_ptr<ColoringSaveTexture> m_textureSaver;
     std::unique_ptr<Quorvin::UI::CGestureHandler> m_tapHandler;

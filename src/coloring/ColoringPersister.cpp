@@ -25,8 +25,21 @@ int ColoringPersister::TotalPictures() const {
     return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
+std::string ColoringPersister::GetDrawingPath() {
+    return platform::Files::Combine(platform::Files::PersistentDataPath(), "drawing.txt");
+}
+
+void ColoringPersister::SetDrawing(const DrawingChoices& choices) {
+    m_drawing = choices;
+    m_drawingChanged = true;
+}
+
 void ColoringPersister::Init(Quorvin::Serialization::IDataSerializer& serializer) {
     m_dataSerializer = &serializer;
+    m_drawing = DrawingChoices();
+    m_drawingChanged = false;
+    if (serializer.Exists(GetDrawingPath()))
+        if (auto loaded = serializer.Load<DrawingChoices>(GetDrawingPath())) m_drawing = *loaded;
     if (auto loaded = serializer.Load<GameData>(GetPath())) {
         m_data = std::move(*loaded);
         // Pictures added since the file was written start as not finished.
@@ -49,6 +62,7 @@ void ColoringPersister::Reset(Quorvin::Serialization::IDataSerializer& serialize
 
 bool ColoringPersister::Save(Quorvin::Serialization::IDataSerializer& serializer) {
     const bool mine = m_myPictures.SaveIfChanged();
+    if (m_drawingChanged && serializer.Save(m_drawing, GetDrawingPath())) m_drawingChanged = false;
     return serializer.Save(m_data, GetPath()) && mine;
 }
 

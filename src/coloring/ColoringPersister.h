@@ -1,13 +1,14 @@
-// The colouring game's persister: "coloring.txt" (GameData), the picture
-// folders, the picture chosen in the level select, the per-picture
-// "finished once" flags and the pictures played since the last rate prompt,
-// and the lookup of line art and thumbnails among the picture resources.
+// The colouring game's persister: "coloring.txt" (GameData), "drawing.txt"
+// (DrawingChoices, written once a choice changed), the picture folders, the picture chosen in the level select, the
+// per-picture "finished once" flags and the pictures played since the last rate prompt, and the lookup of line art and
+// thumbnails among the picture resources.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "coloring/DrawingChoices.h"
 #include "coloring/GameData.h"
 #include "coloring/LevelData.h"
 #include "coloring/MyPictures.h"
@@ -28,6 +29,7 @@ public:
 
     static constexpr int m_version = 1;
     static std::string GetPath();
+    static std::string GetDrawingPath();
 
     // IPersister
     void Init(Quorvin::Serialization::IDataSerializer& serializer) override;
@@ -63,6 +65,9 @@ public:
     const GameData& Data() const { return m_data; }
     // The pictures a grown-up added; CurrentGameIndex MyPictures::kGameIndex plays them.
     MyPictures& GetMyPictures() { return m_myPictures; }
+    // The drawing choices; a change is written with the next save.
+    const DrawingChoices& Drawing() const { return m_drawing; }
+    void SetDrawing(const DrawingChoices& choices);
 
     // Live only for the run.
     int CurrentLevelIndex = -1;
@@ -77,6 +82,8 @@ private:
 
     GameData m_data{m_version};
     MyPictures m_myPictures;
+    DrawingChoices m_drawing;
+    bool m_drawingChanged = false;
     Quorvin::Serialization::IDataSerializer* m_dataSerializer = nullptr;
 };
 

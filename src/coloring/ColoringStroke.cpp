@@ -126,7 +126,7 @@ void ColoringStroke::Segment(Texture2D& texture, Vector2 a, Vector2 b) {
     const float boxLo = std::min(a.x, b.x) - r, boxHi = std::max(a.x, b.x) + r;
     const float halfBand = std::fabs(dy) > 1e-3f ? r * std::sqrt(len2) / std::fabs(dy) : 0;
     std::uint8_t* data = texture.RawData();
-    int changedMin = h, changedMax = -1;
+    platform::TexelBox changed;
     for (int y = y0; y <= y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float lo = boxLo, hi = boxHi;
@@ -138,7 +138,7 @@ void ColoringStroke::Segment(Texture2D& texture, Vector2 a, Vector2 b) {
         const int x0 = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
         const int x1 = std::min(w - 1, static_cast<int>(std::floor(hi - 0.5f)));
         const std::uint32_t* labels = m_regions->Row(y);
-        bool rowChanged = false;
+        int rowMin = w, rowMax = -1;
         for (int x = x0; x <= x1; ++x) {
             const std::uint32_t label = labels[x];
             if (label == 0 || (stay && label != m_region)) continue;
@@ -159,16 +159,14 @@ void ColoringStroke::Segment(Texture2D& texture, Vector2 a, Vector2 b) {
             const std::uint32_t value = NextValue(x, y);
             if (value != old) {
                 std::memcpy(data + index * 4, &value, 4);
-                rowChanged = true;
+                rowMin = std::min(rowMin, x);
+                rowMax = x;
             }
         }
-        if (rowChanged) {
-            changedMin = std::min(changedMin, y);
-            changedMax = y;
-        }
+        if (rowMax >= rowMin) changed.Add({rowMin, y, rowMax, y});
     }
-    if (changedMax >= changedMin) {
-        texture.MarkChanged(changedMin, changedMax);
+    if (!changed.Empty()) {
+        texture.MarkChanged(changed);
         m_lastChanged = true;
     }
 }
@@ -223,15 +221,14 @@ void ColoringStroke::Cancel(Texture2D& texture) {
         return;
     }
     std::uint8_t* data = texture.RawData();
-    int yMin = texture.height(), yMax = -1;
+    platform::TexelBox box;
     for (std::size_t i = 0; i < m_used; ++i) {
         const WorkTile& work = *m_tiles[i];
+        box.Add({work.tx * kTile, work.ty * kTile, work.tx * kTile + kTile - 1, work.ty * kTile + kTile - 1});
         for (int r = 0; r < kTile; ++r) {
             std::uint32_t bits = work.rows[r];
             if (!bits) continue;
             const int y = work.ty * kTile + r;
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
             while (bits) {
                 const int c = std::countr_zero(bits);
                 bits &= bits - 1;
@@ -241,7 +238,7 @@ void ColoringStroke::Cancel(Texture2D& texture) {
             }
         }
     }
-    if (yMax >= yMin) texture.MarkChanged(yMin, yMax);
+    if (!box.Empty()) texture.MarkChanged(box);  // clipped to the texture
     ReleaseTiles();
 }
 

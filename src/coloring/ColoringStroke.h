@@ -3,7 +3,7 @@
 // glitter pen) or erases back to the untouched picture. The line art's dark
 // pixels are never painted; "stay inside" keeps a stroke in the region where
 // it began. Each piece of the path costs only the pixels around it, marks the
-// rows it changed like a fill does, and the stroke ends as a StrokeRecord of
+// box it changed like a fill does, and the stroke ends as a StrokeRecord of
 // the pixels it changed, for undo and redo.
 #pragma once
 

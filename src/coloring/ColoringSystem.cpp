@@ -99,4 +99,18 @@ void ColoringSystem::SetBGMOn(bool on) {
     platform::Log::Info(on ? "music on" : "music off");
 }
 
+bool ColoringSystem::IsStayInside() const {
+    const ColoringPersister* p = m_coloringPersister.get();
+    return !p || p->Drawing().StayInside;
+}
+
+void ColoringSystem::SetStayInside(bool on) {
+    if (ColoringPersister* p = m_coloringPersister.get()) {
+        DrawingChoices choices = p->Drawing();
+        choices.StayInside = on;
+        p->SetDrawing(choices);
+    }
+    platform::Log::Info(on ? "brush stays inside the lines" : "brush crosses the lines");
+}
+
 }  // namespace Puddlefern::Coloring

@@ -71,6 +71,9 @@ public:
     void SetSoundOn(bool on);
     bool IsBGMOn() const;
     void SetBGMOn(bool on);
+    // The grown-ups' "stay inside" for the brush, kept in the drawing choices.
+    bool IsStayInside() const;
+    void SetStayInside(bool on);
 
     const std::string& MoreGameLink() const { return IsAmazon ? MoreAmazon : MoreAndroid1; }
     const std::string& GetCurrentBGM() const { return m_currentBGM; }

@@ -11,6 +11,7 @@
 #include "coloring/ColoringPickerController.h"
 #include "coloring/ColoringSceneController.h"
 #include "coloring/ColoringUIController.h"
+#include "coloring/ColoringToolPicker.h"
 #include "coloring/TexturePickerController.h"
 #include "coloring/ColoringLevelGroupData.h"
 #include "coloring/ColoringLevelSelectController.h"
@@ -64,7 +65,8 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
         .Method<ColoringUIController>("ToSticker", &ColoringUIController::ToSticker)
         .Method<ColoringUIController>("PressPopupYes", &ColoringUIController::PressPopupYes)
         .Method<ColoringUIController>("PressPopupNo", &ColoringUIController::PressPopupNo)
-        .Method<ColoringUIController>("Undo", &ColoringUIController::Undo);
+        .Method<ColoringUIController>("Undo", &ColoringUIController::Undo)
+        .Method<ColoringUIController>("Redo", &ColoringUIController::Redo);
     r.Add<ColorSelectionData>();
     r.Add<ColorPick>();
     r.Add<ColoringPickerController>()
@@ -73,13 +75,17 @@ void RegisterColoringTypes(platform::TypeRegistry& r) {
     r.Add<TexturePickerController>()
         .Method<TexturePickerController>("SelectTexture", &TexturePickerController::SelectTexture)
         .Method<TexturePickerController>("ShowPanel", &TexturePickerController::ShowPanel);
+    r.Add<ColoringToolPicker>()
+        .Method<ColoringToolPicker>("SelectTool", &ColoringToolPicker::SelectTool)
+        .Method<ColoringToolPicker>("NextSize", &ColoringToolPicker::NextSize);
     // The launch screens add theirs below.
     r.Add<ColoringSystem>();
     r.Add<ColoringMenu>()
         .Method<ColoringMenu>("ToGame", &ColoringMenu::ToGame)
         .Method<ColoringMenu>("OnMoreGames1", &ColoringMenu::OnMoreGames1)
         .Method<ColoringMenu>("ToggleSound", &ColoringMenu::ToggleSound)
-        .Method<ColoringMenu>("ToggleBGM", &ColoringMenu::ToggleBGM);
+        .Method<ColoringMenu>("ToggleBGM", &ColoringMenu::ToggleBGM)
+        .Method<ColoringMenu>("ToggleStayInside", &ColoringMenu::ToggleStayInside);
     r.Add<ColoringLevelSelectController>();
     r.Add<ColoringLevelSelectPages>()
         .Method<ColoringLevelSelectPages>("NextPage", &ColoringLevelSelectPages::NextPage)

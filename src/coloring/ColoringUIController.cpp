@@ -45,6 +45,8 @@ void ColoringUIController::Act(const std::string& name) {
         ShowPopUp(false);
     } else if (name == "Undo") {
         level->Undo();
+    } else if (name == "Redo") {
+        level->Redo();
     }
 }
 

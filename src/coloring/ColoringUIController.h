@@ -1,5 +1,5 @@
 // The colouring screen's buttons: home, delete (with its reset pop-up),
-// to-sticker and undo. A press gives a short squeeze of the button and acts,
+// to-sticker, undo and redo. A press gives a short squeeze of the button and acts,
 // by the button object's name, when the squeeze has played.
 #pragma once
 
@@ -29,6 +29,7 @@ public:
         v("m_yesPopup", m_yesPopup);
         v("m_noPopup", m_noPopup);
         v("m_blackLayer", m_blackLayer);
+        v("m_redo", m_redo);
     }
     platform::Ref<platform::RectTransform> m_homeButton;
     platform::Ref<platform::RectTransform> m_deleteButton;
@@ -38,6 +39,7 @@ public:
     platform::Ref<platform::RectTransform> m_yesPopup;
     platform::Ref<platform::RectTransform> m_noPopup;
     platform::Ref<platform::CanvasGroup> m_blackLayer;
+    platform::Ref<platform::RectTransform> m_redo;
 
     void InitUIController(ColoringLevel* controller);
     void UpdateUIController(float dt);
@@ -49,6 +51,7 @@ public:
     void PressPopupYes() { ButtonPress(m_yesPopup.get()); }
     void PressPopupNo() { ButtonPress(m_noPopup.get()); }
     void Undo() { ButtonPress(m_undo.get()); }
+    void Redo() { ButtonPress(m_redo.get()); }
 
     void ShowPopUp(bool isShow);
     void Blackout();

@@ -16,16 +16,15 @@ void StrokeRecord::Restore(platform::Texture2D& texture, bool before) const {
         m_tiles.empty())
         return;
     std::uint8_t* data = texture.RawData();
-    int yMin = height, yMax = -1;
+    platform::TexelBox box;
     for (const Tile& tile : m_tiles) {
+        box.Add({tile.tx * kTile, tile.ty * kTile, tile.tx * kTile + kTile - 1, tile.ty * kTile + kTile - 1});
         const std::vector<std::uint32_t>& values = before ? tile.before : tile.after;
         std::size_t at = 0;
         for (int r = 0; r < kTile; ++r) {
             std::uint32_t bits = tile.rows[r];
             if (!bits) continue;
             const int y = tile.ty * kTile + r;
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
             while (bits && at < values.size()) {
                 const int x = tile.tx * kTile + std::countr_zero(bits);
                 bits &= bits - 1;
@@ -35,7 +34,7 @@ void StrokeRecord::Restore(platform::Texture2D& texture, bool before) const {
             }
         }
     }
-    if (yMax >= yMin) texture.MarkChanged(yMin, yMax);
+    texture.MarkChanged(box);  // clipped to the texture
     texture.Apply();
 }
 

@@ -31,7 +31,7 @@ public:
     std::size_t Bytes() const { return m_bytes; }
 
     // Writes the values before (undo) or after (redo) the stroke back into
-    // the changed pixels, marks their rows and applies the texture. A texture
+    // the changed pixels, marks their box and applies the texture. A texture
     // of another size or format than the stroke's is left alone.
     void Restore(platform::Texture2D& texture, bool before) const;
 

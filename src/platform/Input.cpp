@@ -8,10 +8,10 @@ namespace platform {
 namespace {
 struct State {
     std::vector<PointerInput> queue;
-    std::vector<KeyCode> keyQueue;
-    std::vector<Touch> touches;     // this frame's
-    std::vector<KeyCode> keysDown;  // this frame's
-    std::vector<int> ignored;       // fingers hidden from polling until lifted
+    std::vector<KeyPress> keyQueue;
+    std::vector<Touch> touches;      // this frame's
+    std::vector<KeyPress> keysDown;  // this frame's
+    std::vector<int> ignored;        // fingers hidden from polling until lifted
     Vector2 mouse;
 };
 bool Ignored(const State& s, int fingerId) {
@@ -27,7 +27,7 @@ void Input::PushPointer(int fingerId, PointerAction action, Vector2 position) {
     S().queue.push_back({fingerId, action, position});
 }
 
-void Input::PushKey(KeyCode key) { S().keyQueue.push_back(key); }
+void Input::PushKey(KeyCode key, int mods) { S().keyQueue.push_back({key, mods}); }
 
 void Input::Reset() { S() = State{}; }
 
@@ -92,7 +92,12 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return std::find(S().keysDown.begin(), S().keysDown.end(), key) != S().keysDown.end();
+    return std::any_of(S().keysDown.begin(), S().keysDown.end(), [key](const KeyPress& k) { return k.key == key; });
+}
+
+bool Input::GetKeyDown(KeyCode key, int mods) {
+    return std::any_of(S().keysDown.begin(), S().keysDown.end(),
+                       [key, mods](const KeyPress& k) { return k.key == key && k.mods == mods; });
 }
 
 Vector2 Input::mousePosition() { return S().mouse; }

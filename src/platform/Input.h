@@ -27,13 +27,25 @@ struct PointerInput {
     Vector2 position;
 };
 
-enum class KeyCode { Escape, Space, Return, S };
+enum class KeyCode { Escape, Space, Return, S, B, E, F, Y, Z };
+
+// Modifier keys held with a key, as bits (Ctrl stands for Command on a Mac).
+enum KeyMods : int { kNoMods = 0, kCtrl = 1, kShift = 2 };
+
+// A key pressed, with the modifiers held; reads as its key.
+struct KeyPress {
+    KeyCode key = KeyCode::Escape;
+    int mods = kNoMods;
+    KeyPress() = default;
+    KeyPress(KeyCode k, int m = kNoMods) : key(k), mods(m) {}
+    operator KeyCode() const { return key; }
+};
 
 class Input {
 public:
     // ---- backends
     static void PushPointer(int fingerId, PointerAction action, Vector2 position);
-    static void PushKey(KeyCode key);
+    static void PushKey(KeyCode key, int mods = kNoMods);
     // Turns the queue into this frame's state; returns the pointer events in order.
     static std::vector<PointerInput> BeginFrame();
     static void Reset();
@@ -42,10 +54,11 @@ public:
     static void IgnoreFinger(int fingerId);
 
     // ---- polling
-    static int touchCount();              // fingers down, ignored ones left out
-    static Touch GetTouch(int index);     // index in [0, touchCount); a default touch otherwise
-    static bool GetKeyDown(KeyCode key);  // pressed during this frame
-    static Vector2 mousePosition();       // finger 0's last position
+    static int touchCount();                        // fingers down, ignored ones left out
+    static Touch GetTouch(int index);               // index in [0, touchCount); a default touch otherwise
+    static bool GetKeyDown(KeyCode key);            // pressed during this frame, with any modifiers
+    static bool GetKeyDown(KeyCode key, int mods);  // pressed with exactly these modifiers
+    static Vector2 mousePosition();                 // finger 0's last position
 };
 
 }  // namespace platform

@@ -69,15 +69,21 @@ void CGestureHandler::OnTap(PointerEventData& data) {
 
 void CGestureHandler::OnBeginDrag(PointerEventData& eventData) {
     m_isSwiping = true;
-    if (OnStartSwipeListeners) OnStartSwipeListeners.Invoke(SwipeEventData(eventData.delta, eventData.position));
+    if (OnStartSwipeListeners)
+        OnStartSwipeListeners.Invoke(
+            SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition, eventData.pointerId));
 }
 
 void CGestureHandler::OnDragging(PointerEventData& eventData) {
-    if (OnSwipingListeners) OnSwipingListeners.Invoke(SwipeEventData(eventData.delta, eventData.position));
+    if (OnSwipingListeners)
+        OnSwipingListeners.Invoke(
+            SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition, eventData.pointerId));
 }
 
 void CGestureHandler::OnEndDrag(PointerEventData& eventData) {
-    if (OnEndSwipeListeners) OnEndSwipeListeners.Invoke(SwipeEventData(eventData.delta, eventData.position));
+    if (OnEndSwipeListeners)
+        OnEndSwipeListeners.Invoke(
+            SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition, eventData.pointerId));
     m_isSwiping = false;
 }
 

@@ -1,6 +1,7 @@
 // One step of a swipe as the gesture handler reports it: the pointer's
-// movement since its previous event and its current position, both in
-// screen pixels, plus the dominant axis and direction of that movement.
+// movement since its previous event, its current position and where it went
+// down, all in screen pixels, plus the dominant axis and direction of that
+// movement.
 #pragma once
 
 #include <cmath>
@@ -13,9 +14,13 @@ namespace Quorvin::UI {
 struct SwipeEventData {
     platform::Vector2 Delta;
     platform::Vector2 Pos;
+    platform::Vector2 Press;  // where the finger went down: a swipe begins only past the drag threshold
+    int PointerId = 0;        // which finger
 
     SwipeEventData() = default;
-    SwipeEventData(platform::Vector2 delta, platform::Vector2 pos) : Delta(delta), Pos(pos) {}
+    SwipeEventData(platform::Vector2 delta, platform::Vector2 pos) : Delta(delta), Pos(pos), Press(pos) {}
+    SwipeEventData(platform::Vector2 delta, platform::Vector2 pos, platform::Vector2 press, int pointerId)
+        : Delta(delta), Pos(pos), Press(press), PointerId(pointerId) {}
 
     // Horizontal only when |x| beats |y| strictly; a tie (also no movement) is vertical.
     int Axis() const {

@@ -6,6 +6,7 @@
 #include "coloring/ColoringCanvasSizeData.h"
 #include "coloring/ColoringCanvasZoomController.h"
 #include "coloring/ColoringLevel.h"
+#include "coloring/ColoringToolPicker.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -161,6 +162,46 @@ TEST_F(PanZoomTest, FingersStartingOnOneSpotDoNotBreakTheScale) {
     Frame();
     EXPECT_FLOAT_EQ(area->transform()->localScale().x, 1);
     EXPECT_FLOAT_EQ(Pos().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanZoomTest, TwoFingersAlsoPanOnlyWhileABrushIsChosen) {
+    auto* tools = level->gameObject()->AddComponent<ColoringToolPicker>();
+    level->m_toolPickerController = tools;
+    tools->InitToolPicker(level);
+    struct Case {
+        ColoringTool tool;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {ColoringTool::Fill, {0, 0}},      // as the pinch always did: scale only
+        {ColoringTool::Brush, {100, 50}},  // the fingers' centre moved by (100, 50)
+        {ColoringTool::Eraser, {100, 50}},
+    };
+    for (const auto& tc : cases) {
+        tools->SelectTool(static_cast<int>(tc.tool));
+        SetScale(2);
+        area->transform()->SetAnchoredPosition({0, 0});
+        level->GetMainCanvasSize()->ResetBorder(0, 0);
+        Input::PushPointer(1, PointerAction::Down, {400, 500});
+        Input::PushPointer(2, PointerAction::Down, {600, 500});
+        Frame();
+        for (float step = 1; step <= 2; ++step) {
+            Input::PushPointer(1, PointerAction::Move, {400.0f + 50 * step, 500.0f + 25 * step});
+            Input::PushPointer(2, PointerAction::Move, {600.0f + 50 * step, 500.0f + 25 * step});
+            Frame();
+        }
+        EXPECT_NEAR(Pos().x, tc.expected.x, 0.01f) << static_cast<int>(tc.tool);
+        EXPECT_NEAR(Pos().y, tc.expected.y, 0.01f) << static_cast<int>(tc.tool);
+        EXPECT_NEAR(area->transform()->localScale().x, 2, 0.001f) << "same distance, same scale";
+        Input::PushPointer(1, PointerAction::Up, {0, 0});
+        Input::PushPointer(2, PointerAction::Up, {0, 0});
+        Frame();
+        Frame();
+    }
 }
 
 }  // namespace

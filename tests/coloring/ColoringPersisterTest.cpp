@@ -204,3 +204,38 @@ TEST_F(ColoringPersisterTest, PicturesAndThumbnailsAreNamedFromOneBasedResources
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColoringPersisterTest, DrawingChoicesLiveInTheirOwnFileWrittenOnceChanged) {
+    persister.Init(serializer);
+    const std::string record = FileText();
+    EXPECT_FALSE(platform::Files::Exists(ColoringPersister::GetDrawingPath())) << "nothing chosen yet";
+    EXPECT_EQ(persister.Drawing().Tool, 0);
+    EXPECT_EQ(persister.Drawing().BrushSize, 1);
+    EXPECT_TRUE(persister.Drawing().StayInside);
+
+    Puddlefern::Coloring::DrawingChoices choices;
+    choices.Tool = 2;
+    choices.BrushSize = 0;
+    choices.StayInside = false;
+    persister.SetDrawing(choices);
+    ASSERT_TRUE(persister.Save(serializer));
+    EXPECT_EQ(FileText(), record) << "the colouring state keeps its fields";
+
+    ColoringPersister again;
+    again.m_levelDatas = persister.m_levelDatas;
+    again.Init(serializer);
+    EXPECT_EQ(again.Drawing().Tool, 2);
+    EXPECT_EQ(again.Drawing().BrushSize, 0);
+    EXPECT_FALSE(again.Drawing().StayInside);
+
+    // A broken file reads as the defaults.
+    ASSERT_TRUE(platform::Files::WriteAllText(ColoringPersister::GetDrawingPath(), "{\"Tool\": [oops"));
+    ColoringPersister broken;
+    broken.Init(serializer);
+    EXPECT_EQ(broken.Drawing().Tool, 0);
+    EXPECT_TRUE(broken.Drawing().StayInside);
+}
+
+}  // namespace

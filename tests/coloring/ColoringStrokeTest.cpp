@@ -194,6 +194,22 @@ TEST(ColoringStroke, TheRecordGivesBackTheBeforeAndAfterPixels) {
     EXPECT_EQ(c.Draw({{31.5f, 2}, {31.5f, 60}}, Marker(kBlue, 2, false)), nullptr);
 }
 
+TEST(ColoringStroke, EachPieceMarksOnlyTheBoxItChanged) {
+    Canvas c;
+    c.tex.Apply();
+    platform::TexelBox box;
+    c.tex.TakeUploadBox(box);
+    c.brush.Begin(c.tex, {10, 10}, Marker(kRed, 4));
+    c.brush.MoveTo(c.tex, {20, 14});
+    c.tex.Apply();
+    ASSERT_TRUE(c.tex.TakeUploadBox(box));
+    EXPECT_EQ(box, (platform::TexelBox{8, 8, 21, 15}));
+    c.brush.MoveTo(c.tex, {20, 30});
+    c.tex.Apply();
+    ASSERT_TRUE(c.tex.TakeUploadBox(box));
+    EXPECT_EQ(box, (platform::TexelBox{18, 15, 21, 31})) << "the second piece: only what it added";
+}
+
 TEST(ColoringStroke, RefusesWithoutMatchingLineArt) {
     Texture2D tex(32, 32);
     const std::vector<Color32> before = tex.GetPixels32();

@@ -128,6 +128,40 @@ TEST(InputScript, KeysByNameInAnyLetterCase) {
     EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::S, KeyCode::Space, KeyCode::Return, KeyCode::S}));
 }
 
+TEST(InputScript, LetterKeysWithModifiers) {
+    struct Case {
+        const char* step;
+        KeyCode key;
+        int mods;
+    };
+    const std::vector<Case> cases = {
+        {"b", KeyCode::B, kNoMods},
+        {"E", KeyCode::E, kNoMods},
+        {"ctrl+z", KeyCode::Z, kCtrl},
+        {"Ctrl+Shift+Z", KeyCode::Z, kCtrl | kShift},
+        {"shift+ctrl+z", KeyCode::Z, kCtrl | kShift},
+        {"ctrl+y", KeyCode::Y, kCtrl},
+        {"shift+f", KeyCode::F, kShift},
+    };
+    for (const auto& tc : cases) {
+        InputScript s;
+        LogCapture log;
+        ASSERT_TRUE(s.Parse(std::string(R"([{"key": ")") + tc.step + R"("}])", "k.json", 100)) << tc.step;
+        EXPECT_EQ(log.ErrorCount(), 0) << tc.step;
+        const ScriptFrame f = s.NextFrame();
+        ASSERT_EQ(f.keys.size(), 1u) << tc.step;
+        EXPECT_EQ(f.keys[0].key, tc.key) << tc.step;
+        EXPECT_EQ(f.keys[0].mods, tc.mods) << tc.step;
+    }
+    for (const char* bad : {"ctrl+", "ctrl+ctrl+z", "alt+z", "q", "ctrl+zz"}) {
+        InputScript s;
+        LogCapture log;
+        s.Parse(std::string(R"([{"key": ")") + bad + R"("}])", "k.json", 100);
+        EXPECT_EQ(log.ErrorCount(), 1) << bad;
+        EXPECT_EQ(s.TotalFrames(), 0) << bad << " is left out";
+    }
+}
+
 TEST(InputScript, AResizeTakesAFrameAndLaterPointsAreFromTheNewWindowsTop) {
     InputScript s;
     LogCapture log;

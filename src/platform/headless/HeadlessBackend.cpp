@@ -70,7 +70,7 @@ bool HeadlessBackend::BeginFrame(Runtime& runtime) {
             runtime.SetScreenSize(m_renderer->OutputSize());
         }
         for (const auto& p : f.pointers) Input::PushPointer(p.fingerId, p.action, p.position);
-        for (KeyCode k : f.keys) Input::PushKey(k);
+        for (const KeyPress& k : f.keys) Input::PushKey(k.key, k.mods);
         m_pendingScreenshot = std::move(f.screenshot);
     }
     return true;

@@ -117,17 +117,33 @@ std::string ReadKey(const Json& arg, float, ScriptStep& s) {
     std::string k = arg.is_string() ? Lower(arg.get<std::string>()) : "";
     s.kind = ScriptStep::Kind::Key;
     s.frames = 1;
-    if (k == "escape")
-        s.key = KeyCode::Escape;
-    else if (k == "space")
-        s.key = KeyCode::Space;
-    else if (k == "return" || k == "enter")
-        s.key = KeyCode::Return;
-    else if (k == "s")
-        s.key = KeyCode::S;
-    else
-        return "\"key\" needs \"escape\", \"space\", \"return\" or \"s\"";
-    return "";
+    s.mods = kNoMods;
+    // Modifiers first, each once: "ctrl+z", "ctrl+shift+z".
+    for (;;) {
+        if (k.rfind("ctrl+", 0) == 0 && !(s.mods & kCtrl)) {
+            s.mods |= kCtrl;
+            k.erase(0, 5);
+        } else if (k.rfind("shift+", 0) == 0 && !(s.mods & kShift)) {
+            s.mods |= kShift;
+            k.erase(0, 6);
+        } else {
+            break;
+        }
+    }
+    static const struct {
+        const char* name;
+        KeyCode key;
+    } kKeys[] = {
+        {"escape", KeyCode::Escape}, {"space", KeyCode::Space}, {"return", KeyCode::Return}, {"enter", KeyCode::Return},
+        {"s", KeyCode::S},           {"b", KeyCode::B},         {"e", KeyCode::E},           {"f", KeyCode::F},
+        {"y", KeyCode::Y},           {"z", KeyCode::Z}};
+    for (const auto& entry : kKeys)
+        if (k == entry.name) {
+            s.key = entry.key;
+            return "";
+        }
+    return "\"key\" needs \"escape\", \"space\", \"return\" or one of the letters s, b, e, f, y, z, after "
+           "\"ctrl+\" or \"shift+\" if held";
 }
 
 // The window's new size; the script reads later points in it.
@@ -189,7 +205,7 @@ void ScriptStep::Play(int f, ScriptFrame& out) const {
                 pinchFingers(PointerAction::Up, to);
             break;
         case Kind::Screenshot: out.screenshot = file; break;
-        case Kind::Key: out.keys.push_back(key); break;
+        case Kind::Key: out.keys.push_back({key, mods}); break;
         case Kind::Resize: out.resize = a; break;
     }
 }

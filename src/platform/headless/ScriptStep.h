@@ -15,7 +15,7 @@ namespace platform {
 
 struct ScriptFrame {
     std::vector<PointerInput> pointers;  // screen pixels, origin bottom-left
-    std::vector<KeyCode> keys;
+    std::vector<KeyPress> keys;
     std::string screenshot;  // to write after this frame is drawn; empty for none
     Vector2 resize;          // the window's new size before this frame; (0, 0) for none
 };
@@ -31,6 +31,7 @@ struct ScriptStep {
     int frames = 0;          // frames the step takes
     std::string file;
     KeyCode key = KeyCode::Escape;
+    int mods = kNoMods;  // KeyMods bits
 
     // Reads one step (`{"tap": [x, y]}`, ...), y counted from the top of a
     // screen `screenHeight` pixels high. Empty when it is sound; else why not.

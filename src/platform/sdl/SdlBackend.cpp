@@ -19,6 +19,13 @@
 
 namespace platform {
 
+namespace {
+// Ctrl, or Command on a Mac, and Shift, as KeyMods bits.
+int Mods(Uint16 held) {
+    return ((held & (KMOD_CTRL | KMOD_GUI)) ? kCtrl : kNoMods) | ((held & KMOD_SHIFT) ? kShift : kNoMods);
+}
+}  // namespace
+
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -138,7 +145,12 @@ struct SdlBackend::Impl {
                     case SDLK_SPACE: Input::PushKey(KeyCode::Space); break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER: Input::PushKey(KeyCode::Return); break;
-                    case SDLK_s: Input::PushKey(KeyCode::S); break;
+                    case SDLK_s: Input::PushKey(KeyCode::S, Mods(e.key.keysym.mod)); break;
+                    case SDLK_b: Input::PushKey(KeyCode::B, Mods(e.key.keysym.mod)); break;
+                    case SDLK_e: Input::PushKey(KeyCode::E, Mods(e.key.keysym.mod)); break;
+                    case SDLK_f: Input::PushKey(KeyCode::F, Mods(e.key.keysym.mod)); break;
+                    case SDLK_y: Input::PushKey(KeyCode::Y, Mods(e.key.keysym.mod)); break;
+                    case SDLK_z: Input::PushKey(KeyCode::Z, Mods(e.key.keysym.mod)); break;
                     default: break;
                 }
                 break;
