@@ -48,7 +48,7 @@ public:
     platform::Ref<ColoringCanvasMoveController> m_canvasMoveController;
     platform::Ref<ColoringCanvasZoomController> m_canvasZoomController;
     platform::Ref<platform::RectTransform> m_mainCanvas;
-    platform::Ref<ColoringSaveNotice> m_saveNotice;  // told when the picture cannot be saved
+    platform::Ref<ColoringSaveNotice> m_saveNotice;            // told when the picture cannot be saved
     platform::Ref<ColoringToolPicker> m_toolPickerController;  // may be absent: fill only
 
     void InitLevel(ColoringGameController* controller);

@@ -17,7 +17,7 @@ using platform::Vector2;
 namespace {
 constexpr int kTile = StrokeRecord::kTile;
 
-std::uint32_t Read(const std::uint8_t* data, std::size_t index) {
+std::uint32_t PixelAt(const std::uint8_t* data, std::size_t index) {
     std::uint32_t v;
     std::memcpy(&v, data + index * 4, 4);
     return v;
@@ -154,7 +154,7 @@ void ColoringStroke::Segment(Texture2D& texture, Vector2 a, Vector2 b) {
             bits |= bit;
             const std::size_t index =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-            const std::uint32_t old = Read(data, index);
+            const std::uint32_t old = PixelAt(data, index);
             tile.before[(y % kTile) * kTile + x % kTile] = old;
             const std::uint32_t value = NextValue(x, y);
             if (value != old) {
@@ -194,8 +194,8 @@ std::unique_ptr<StrokeRecord> ColoringStroke::End(const Texture2D& texture) {
                 const int x = work.tx * kTile + c;
                 const std::uint32_t before = work.before[r * kTile + c];
                 const std::uint32_t after =
-                    Read(data, static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
-                                   static_cast<std::size_t>(x));
+                    PixelAt(data, static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
+                                      static_cast<std::size_t>(x));
                 if (before == after) continue;
                 tile.rows[r] |= 1u << c;
                 tile.before.push_back(before);

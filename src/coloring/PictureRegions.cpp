@@ -10,7 +10,7 @@ constexpr std::uint32_t kOpen = 0xFFFFFFFFu;
 // Alpha 0.1 in bytes: pixels below it cannot be painted, as they cannot be filled from.
 constexpr std::uint8_t kMinAlpha = 26;
 
-struct Run {
+struct RowRange {
     int y, x0, x1;  // a row and a range of its columns to look at
 };
 }  // namespace
@@ -27,14 +27,14 @@ PictureRegions::PictureRegions(const platform::Texture2D& art) : m_width(art.wid
     // Scanline flood from each open pixel in turn: fill its run, then look
     // for open runs in the rows above and below.
     std::uint32_t next = 1;
-    std::vector<Run> stack;
+    std::vector<RowRange> stack;
     for (int sy = 0; sy < m_height; ++sy) {
         for (int sx = 0; sx < m_width; ++sx) {
             if (m_labels[static_cast<std::size_t>(sy) * w + static_cast<std::size_t>(sx)] != kOpen) continue;
             const std::uint32_t label = next++;
             stack.push_back({sy, sx, sx});
             while (!stack.empty()) {
-                const Run run = stack.back();
+                const RowRange run = stack.back();
                 stack.pop_back();
                 std::uint32_t* row = m_labels.data() + static_cast<std::size_t>(run.y) * w;
                 for (int x = run.x0; x <= run.x1; ++x) {
