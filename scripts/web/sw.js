@@ -3,8 +3,8 @@
 // version in (scripts/web/stamp.py); a new build is a new sw.js, which the
 // browser fetches at the next start (sw.js is served with no-cache).
 // The page itself comes from the network first, so an online start runs the
-// newest build; the stored copy is used when the network fails or takes
-// longer than a few seconds. The big files carry their content's hash in
+// newest build; the stored copy is used when the network fails, answers
+// with an error or takes longer than a few seconds. The big files carry their content's hash in
 // their names and come from the store first.
 var VERSION = '{{version}}';
 var FILES = {{files}};
@@ -30,11 +30,11 @@ function stored(request) {
 }
 
 function page(request) {
+  // A server error (a site being deployed) counts as no network when a page is stored.
   var fromNetwork = fetch(request).then(function (response) {
-    if (response.ok) {
-      var copy = response.clone();
-      caches.open(STORE).then(function (store) { return store.put(PAGE, copy); });
-    }
+    if (!response.ok) return stored(PAGE).then(function (hit) { return hit || response; });
+    var copy = response.clone();
+    caches.open(STORE).then(function (store) { return store.put(PAGE, copy); });
     return response;
   });
   var late = new Promise(function (resolve) { setTimeout(resolve, 4000); });
