@@ -6,6 +6,7 @@
 #include "coloring/ColoringCanvasMoveController.h"
 #include "coloring/ColoringLevel.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace Puddlefern::Coloring {
@@ -58,6 +59,8 @@ void ColoringObject::ShowTexture() {
 }
 
 void ColoringObject::UpdateObject(float dt) {
+    // Not while a pan, a pinch or a stroke is under way (in the browser the save takes a frame of its own).
+    if (platform::Input::touchCount() > 0) m_autosave.Busy();
     m_autosave.Update(dt);
     if (m_autosave.Due() && m_autosaveOn) SaveInBackground();
 }

@@ -17,6 +17,11 @@ public:
         m_pending = true;
         m_sinceLast = 0;
     }
+    // The child is busy (a finger on the screen): a pending save waits for
+    // the quiet, though never past the longest wait.
+    void Busy() {
+        if (m_pending) m_sinceLast = 0;
+    }
     void Update(float dt) {
         if (!m_pending) return;
         m_sinceLast += dt;

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/Files.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -33,6 +35,12 @@ std::string TempDir(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
+}
+
+std::string NewDataDir(const std::string& dir) {
+    EXPECT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
+    EXPECT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
+    return dir + "/data";
 }
 
 platform::Texture2D LoadPng(const std::string& path) {

@@ -30,6 +30,8 @@ RunResult FinishApp(const RunningApp& app, double timeoutSeconds = 600);
 
 // A fresh empty folder under the system's temporary folder.
 std::string TempDir(const std::string& name);
+// "<dir>/data" made, with the privacy prompt already answered; returns it.
+std::string NewDataDir(const std::string& dir);
 
 // A PNG file (a screenshot, a saved picture) as a texture; a failed load fails the test.
 platform::Texture2D LoadPng(const std::string& path);

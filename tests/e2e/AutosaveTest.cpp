@@ -22,6 +22,7 @@ namespace {
 
 using e2e::IsRed;
 using e2e::LoadPng;
+using e2e::NewDataDir;
 using e2e::PixelFromTop;
 using platform::Color32;
 
@@ -32,12 +33,6 @@ int Around(const platform::Texture2D& shot, int cx, int cy, bool (*is)(Color32))
     for (int y = cy - 15; y <= cy + 15; ++y)
         for (int x = cx - 15; x <= cx + 15; ++x) n += is(PixelFromTop(shot, x, y)) ? 1 : 0;
     return n;
-}
-
-std::string NewDataDir(const std::string& dir) {
-    EXPECT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
-    EXPECT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
-    return dir + "/data";
 }
 
 std::vector<std::string> AppArgs(const std::string& dir, const std::string& scene, const std::string& script) {

@@ -18,6 +18,7 @@
 namespace {
 
 using e2e::LoadPng;
+using e2e::NewDataDir;
 using e2e::PixelFromTop;
 using e2e::RunApp;
 using e2e::TempDir;
@@ -43,12 +44,6 @@ int YellowAround(const Texture2D& shot, int cx, int cy) {
     for (int y = cy - 15; y <= cy + 15; ++y)
         for (int x = cx - 15; x <= cx + 15; ++x) n += IsYellow(PixelFromTop(shot, x, y)) ? 1 : 0;
     return n;
-}
-
-std::string NewDataDir(const std::string& dir) {
-    EXPECT_TRUE(platform::Files::CreateDirectory(dir + "/data"));
-    EXPECT_TRUE(platform::Files::WriteAllText(dir + "/data/privacypolicy.txt", R"({"m_firstStart":false})"));
-    return dir + "/data";
 }
 
 e2e::RunResult RunScene(const std::string& dir, const std::string& scene, const std::string& script) {

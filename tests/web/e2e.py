@@ -578,6 +578,14 @@ def my_pictures(b, url, extra):
     b.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
 
 
+def to_animals(b):
+    """From the menu to the level select's "Animals" group."""
+    b.tap(*PLAY)
+    wait_frames(b, 0.8)
+    b.tap(*ANIMALS)
+    wait_frames(b, 0.5)
+
+
 def killed(url):
     """A fill, and a sticker drop, then the browser killed 2 s later (SIGKILL: no
     pagehide, no beforeunload); relaunched on the same profile, both are there."""
@@ -597,20 +605,14 @@ def killed(url):
         b = start()
         b.tap(*ACCEPT)
         wait_frames(b, 0.8)
-        b.tap(*PLAY)
-        wait_frames(b, 0.8)
-        b.tap(*ANIMALS)
-        wait_frames(b, 0.5)
+        to_animals(b)
         b.tap(*FISH)
         wait_frames(b, 1.0)
         b.tap(*REGION)
         b.pump(2.0)
         kill(b)
         b = start()
-        b.tap(*PLAY)
-        wait_frames(b, 0.8)
-        b.tap(*ANIMALS)
-        wait_frames(b, 0.5)
+        to_animals(b)
         kept = Shot(b).count(FISH_THUMB, is_red)
         check(kept > 300, f"a fill 2 s before the browser was killed is kept ({kept} red pixels in the thumbnail)")
         b.tap(*FISH)
@@ -631,10 +633,7 @@ def killed(url):
         b.pump(2.0)
         kill(b)
         b = start()
-        b.tap(*PLAY)
-        wait_frames(b, 0.8)
-        b.tap(*ANIMALS)
-        wait_frames(b, 0.5)
+        to_animals(b)
         b.tap(*FISH)
         wait_frames(b, 1.0)
         b.tap(*TO_STICKER)
