@@ -3,6 +3,7 @@
 #include "coloring/ColoringLevelSelectController.h"
 #include "coloring/ColoringUIController.h"
 #include "coloring/GroupConfPopUp.h"
+#include "coloring/MyPicturesPanel.h"
 #include "core/QuorEngine.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -65,6 +66,10 @@ BackStep GoBack() {
     if (auto* levels = FindIn<ColoringLevelSelectController>(scene)) {
         if (auto* card = FindIn<GroupConfPopUp>(scene); card && card->gameObject()->activeSelf()) {
             card->SetActive(false);
+            return BackStep::ClosedPopUp;
+        }
+        if (auto* mine = FindIn<MyPicturesPanel>(scene); mine && mine->IsCardShown()) {
+            mine->Cancel();  // as the card's close button: the waiting file is not added
             return BackStep::ClosedPopUp;
         }
         levels->ToMenu();

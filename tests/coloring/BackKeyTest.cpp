@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "coloring/MyPicturesPanel.h"
+#include "coloring/PictureImport.h"
 #include "platform/Input.h"
 #include "platform/LinkOpener.h"
 #include "prompts/GrownUpsGate.h"
@@ -46,6 +48,14 @@ TEST_F(BackKeyTest, APopUpClosesFirstThenEachPressGoesOneScreenBack) {
         {"Menu", [] { platform::OpenURL("https://example.org/more"); }, [&] { return gate()->IsShown(); }, "Menu"},
         {"LevelSelect", nullptr, nullptr, "Menu"},
         {"LevelSelect", [&] { Tap(Find("Home")); }, [&] { return Shown("ConfPopup"); }, "Menu"},
+        // A file waiting to be added shows its card (here the card says why it cannot be used).
+        {"LevelSelect", [] { Puddlefern::Coloring::PictureImport::Queue("/no/such/picture.png", false); },
+         [&] {
+             platform::GameObject* g = Find("MyPictures");
+             auto* panel = g ? g->GetComponent<Puddlefern::Coloring::MyPicturesPanel>() : nullptr;
+             return panel && panel->IsCardShown();
+         },
+         "Menu"},
         {"Game", nullptr, nullptr, "LevelSelect"},
         {"Game", [&] { Tap(Find("Delete")); }, [&] { return Shown("ResetPopup"); }, "LevelSelect"},
         {"Game", [] { platform::OpenURL("https://example.org/more"); }, [&] { return gate()->IsShown(); }, "LevelSelect"},
