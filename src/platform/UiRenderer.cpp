@@ -22,6 +22,12 @@ bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
 
 DrawList UiRenderer::Build() const {
     DrawList list;
+    BuildInto(list);
+    return list;
+}
+
+void UiRenderer::BuildInto(DrawList& list) const {
+    list.quads.clear();
     list.clearColor = clearColor;
     ForEachGraphicInDrawOrder(m_runtime, [&](const GraphicVisit& v) {
         if (!v.drawn) return;
@@ -29,12 +35,14 @@ DrawList UiRenderer::Build() const {
     });
     // Fully transparent quads draw nothing.
     std::erase_if(list.quads, [](const DrawQuad& q) { return q.color.a <= 0.0f; });
-    return list;
 }
 
 void UiRenderer::Run(float) {
-    DrawList list = Build();
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> textures;
+    // Built into lists kept from frame to frame: an idle frame allocates nothing for them.
+    DrawList& list = m_next;
+    BuildInto(list);
+    auto& textures = m_nextTextures;
+    textures.clear();
     for (const auto& q : list.quads)
         if (q.texture) textures.emplace_back(q.texture->Id(), q.texture->UpdateCount());
     Vector2 size = m_device.OutputSize();
@@ -44,8 +52,8 @@ void UiRenderer::Run(float) {
     if (same) return;
     m_device.Draw(list);
     ++m_drawCount;
-    m_last = std::move(list);
-    m_lastTextures = std::move(textures);
+    std::swap(m_last, list);
+    std::swap(m_lastTextures, textures);
     m_lastSize = size;
     m_valid = true;
 }

@@ -20,6 +20,8 @@ public:
 
     // Builds the frame's draw list without drawing it.
     DrawList Build() const;
+    // The same into `list` (its old quads replaced, its room kept).
+    void BuildInto(DrawList& list) const;
     // Forgets the last frame: the next Run draws.
     void Invalidate() { m_valid = false; }
     long long drawCount() const { return m_drawCount; }
@@ -29,8 +31,8 @@ private:
     Runtime& m_runtime;
     RenderDevice& m_device;
     bool m_valid = false;
-    DrawList m_last;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_lastTextures;  // id, update count
+    DrawList m_last, m_next;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_lastTextures, m_nextTextures;  // id, update count
     Vector2 m_lastSize;
     long long m_drawCount = 0;
 };
