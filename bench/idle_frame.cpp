@@ -49,7 +49,8 @@ int main() {
         auto* image = obj->AddComponent<Image>();
         image->color = Color(static_cast<float>(i % 7) / 7, 0.5f, 0.8f, 1);
         obj->transform()->SetSizeDelta({24, 24});
-        obj->transform()->SetAnchoredPosition({static_cast<float>(i % 20 * 26 - 250), static_cast<float>(i / 20 * 30 - 400)});
+        obj->transform()->SetAnchoredPosition(
+            {static_cast<float>(i % 20 * 26 - 250), static_cast<float>(i / 20 * 30 - 400)});
     }
     for (int i = 0; i < 5; ++i) runtime.Step(dt);
     const long long before = g_allocs.load();
