@@ -49,8 +49,10 @@ void ColoringUndoController::ClearRedo() { m_redo.clear(); }
 std::size_t ColoringUndoController::Bytes() const {
     std::size_t bytes = 0;
     for (const auto& record : m_recorder) bytes += record->Bytes();
-    for (const RedoStep& step : m_redo)
+    for (const RedoStep& step : m_redo) {
         if (!step.madeSolid) bytes += step.record->Bytes();  // a made-solid step's record is still in the list
+        if (step.look) bytes += step.look->Bytes();
+    }
     return bytes;
 }
 
@@ -71,9 +73,13 @@ void ColoringUndoController::Undo(ColoringFill& fillLogic, platform::Texture2D& 
         RemoveRecord(record);
         m_redo.push_back({record, false});
     } else {
+        // The look's grain and sparkle were drawn at random: keep the pixels
+        // this press replaces so that redo brings back exactly those.
+        const platform::Texture2D textured = texture;
         fillLogic.Fill(texture, x, y, record->m_colorStep.m_become, TextureType::Solid);
         m_isUndoingColor = true;
-        m_redo.push_back({record, true});
+        auto look = std::make_shared<const StrokeRecord>(StrokeRecord::Between(textured, texture));
+        m_redo.push_back({record, true, look->Empty() ? nullptr : look});
     }
     texture.Apply();
 }
@@ -92,8 +98,12 @@ void ColoringUndoController::Redo(ColoringFill& fillLogic, platform::Texture2D& 
     const int x = record.m_colorStep.m_x, y = record.m_colorStep.m_y;
     const TextureType look = record.m_textureStep.m_texture;
     if (step.madeSolid) {
-        // The record is the newest one, solid in its colour: its look comes back.
-        fillLogic.Fill(texture, x, y, record.m_colorStep.m_become, look);
+        // The record is the newest one, solid in its colour: its look comes
+        // back as it was (drawn anew only if nothing was kept).
+        if (step.look)
+            step.look->Restore(texture, true);
+        else
+            fillLogic.Fill(texture, x, y, record.m_colorStep.m_become, look);
         m_isUndoingColor = false;
     } else {
         // Its colour comes back, solid; a textured fill is then half undone,

@@ -3,7 +3,8 @@
 // pixel. A pencil or glitter fill takes two presses: first it turns solid in
 // its own colour, then it gets its earlier colour back. A brush stroke records
 // the pixels it changed and is undone in one press. Redo takes back the undo
-// presses one by one, newest first, until a new step clears them. The
+// presses one by one, newest first, until a new step clears them; a textured
+// fill's look comes back pixel for pixel as it was drawn. The
 // history keeps at most m_maxBytes, dropping the oldest steps beyond.
 #pragma once
 
@@ -70,6 +71,8 @@ private:
     struct RedoStep {
         std::shared_ptr<ColoringRecord> record;
         bool madeSolid = false;
+        // For a made-solid press: the look's pixels it replaced.
+        std::shared_ptr<const StrokeRecord> look;
     };
     void Push(std::shared_ptr<ColoringRecord> record);
     void Trim();

@@ -1,7 +1,7 @@
-// What one brush stroke changed, for undo and redo: the picture cut into
-// square tiles, and for each tile the stroke touched, which of its pixels
-// changed and their values before and after. Nothing else of the picture is
-// kept, so a record costs about eight bytes per changed pixel.
+// What one brush stroke (or one undo press) changed, for undo and redo: the
+// picture cut into square tiles, and for each tile touched, which of its
+// pixels changed and their values before and after. Nothing else of the
+// picture is kept, so a record costs about eight bytes per changed pixel.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,10 @@ public:
         std::vector<std::uint32_t> before;  // changed pixels' values, row by row, left to right
         std::vector<std::uint32_t> after;
     };
+
+    // The pixels in which two RGBA32 pictures of one size differ; empty when
+    // they are alike or their sizes or formats differ.
+    static StrokeRecord Between(const platform::Texture2D& before, const platform::Texture2D& after);
 
     // Appends a tile; its `before` and `after` lists follow its bits.
     void AddTile(Tile tile);

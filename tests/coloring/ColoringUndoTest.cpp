@@ -121,7 +121,7 @@ TEST(ColoringUndo, ANewFillAfterAHalfUndoneOneStartsAfresh) {
 
 // Undo and redo over fills and strokes. After each step the picture is
 // either exactly as after an earlier step (0: the fresh picture) or, after a
-// textured fill's redo, textured in the expected colour.
+// new textured fill, textured in the expected colour.
 namespace {
 
 using platform::Color32;
@@ -187,7 +187,7 @@ TEST(ColoringUndo, RedoTakesBackUndoPressesUntilANewStep) {
         {"strokes, one press each",
          {{StrokeLeft, -2}, {StrokeRight, -2}, {Undo, 1}, {Undo, 0}, {Redo, 1}, {Redo, 2}, {Redo, 2}}},
         {"a textured fill's two presses come back one by one",
-         {{PencilGreen, -2}, {Undo, -2}, {Undo, 0}, {Redo, 2}, {Redo, -1, kGreen}, {Undo, 2}, {Undo, 0}}},
+         {{PencilGreen, -2}, {Undo, -2}, {Undo, 0}, {Redo, 2}, {Redo, 1}, {Undo, 2}, {Undo, 0}}},
         {"fill, stroke over it, fill again",
          // Undoing the second fill refills its whole region red, over the stroke too.
          {{Red, -2}, {StrokeLeft, -2}, {Green, -2}, {Undo, 1}, {Undo, 1}, {Undo, 0}, {Redo, 1}, {Redo, 2}, {Redo, 3}}},
@@ -237,10 +237,12 @@ TEST(ColoringUndo, RedoTakesBackUndoPressesUntilANewStep) {
 TEST(ColoringUndo, AHalfUndoneTexturedFillRedoesToItsLook) {
     History h;
     h.Tap(kGreen, TextureType::Glitter);
+    const std::vector<Color32> drawn = h.tex.GetPixels32();
     h.undo.Undo(h.fill, h.tex);
     EXPECT_TRUE(RegionIs(h.tex, kGreen));
     h.undo.Redo(h.fill, h.tex);
     EXPECT_TRUE(Textured(h.tex, kGreen));
+    EXPECT_TRUE(SamePixels(h.tex.GetPixels32(), drawn)) << "the same sparkle, not a new one";
     EXPECT_FALSE(h.undo.isUndoingColor());
     EXPECT_FALSE(h.undo.CanRedo());
     h.undo.Undo(h.fill, h.tex);  // the two-step undo as before
