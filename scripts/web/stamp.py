@@ -22,7 +22,8 @@ import subprocess
 import sys
 
 BIG = ("index.js", "index.wasm", "index.data")
-SMALL = ("manifest.webmanifest", "icon-192.png", "icon-512.png")
+# The large home-screen icon is left to the browser, which fetches it when it installs the page.
+SMALL = ("manifest.webmanifest", "icon-192.png")
 NAMED = re.compile(r"^index\.[0-9a-f]{12}\.(js|wasm|data)(\.gz|\.br)?$")
 
 
