@@ -154,6 +154,13 @@ protected:
         Tap(Find("ButtonShow"));
         Run(0.2f);
         ExpectButtons({"Solid", "Glitter", "Pencil"});
+        // and covers none of the buttons that stay on screen beside it.
+        for (const char* look : {"Solid", "Glitter", "Pencil"})
+            for (const char* n : {"Home", "ToSticker", "Undo", "Redo", "Delete", "ButtonShow", "ToolFill", "ToolBrush",
+                                  "ToolEraser", "BrushSize"})
+                if (GameObject* g = Find(n); g && g->activeInHierarchy()) {
+                    EXPECT_FALSE(Overlap(Box(Find(look)), Box(g))) << look << " covers " << n;
+                }
         Tap(Find("ButtonShow"));
         Run(0.2f);
         // The reset question stays inside its card.

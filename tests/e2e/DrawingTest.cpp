@@ -57,15 +57,15 @@ TEST(Drawing, LooksEraserUndoRedoAndASecondVisitThroughTheRealApp) {
     // On a 540x960 phone the picture spans x 40..500, y 150..610; rows 185,
     // 200 and 215 cross the sky above the cat's ears. The brush button sits
     // at (210, 645), the look button at (50, 645) with glitter and pencil at
-    // (290, 645) and (375, 645) in its panel.
+    // (290, 575) and (375, 575) in its panel above.
     std::ofstream(dir + "/script.json") << R"([
         {"wait": 0.2},
         {"tap": [210, 645]}, {"wait": 0.2},
         {"drag": {"from": [60, 185], "to": [480, 185], "seconds": 0.1}}, {"wait": 0.1},
         )" << Shot(dir, "1-marker") << R"(,
-        {"tap": [50, 645]}, {"wait": 0.2}, {"tap": [375, 645]}, {"wait": 0.1}, {"tap": [50, 645]}, {"wait": 0.2},
+        {"tap": [50, 645]}, {"wait": 0.2}, {"tap": [375, 575]}, {"wait": 0.1}, {"tap": [50, 645]}, {"wait": 0.2},
         {"drag": {"from": [60, 200], "to": [480, 200], "seconds": 0.3}}, {"wait": 0.1},
-        {"tap": [50, 645]}, {"wait": 0.2}, {"tap": [290, 645]}, {"wait": 0.1}, {"tap": [50, 645]}, {"wait": 0.2},
+        {"tap": [50, 645]}, {"wait": 0.2}, {"tap": [290, 575]}, {"wait": 0.1}, {"tap": [50, 645]}, {"wait": 0.2},
         {"drag": {"from": [60, 215], "to": [480, 215], "seconds": 0.3}}, {"wait": 0.1},
         )" << Shot(dir, "2-looks") << R"(,
         {"key": "e"}, {"wait": 0.1},

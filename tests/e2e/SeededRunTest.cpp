@@ -17,13 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// At 540x960: the looks open from the drop at (50, 645) and stay open (glitter at 290, pencil at 375); the cat's
-// tummy is at (270, 470) and its head at (270, 300); the star goes to the play scene, whose camera is top right.
+// At 540x960: the looks open above the drop at (50, 645) and stay open (glitter at (290, 575), pencil at (375, 575));
+// the cat's tummy is at (270, 470) and its head at (270, 300); the star goes to the play scene, whose camera is top
+// right.
 std::string Script(const std::string& dir) {
     auto shot = [&](const char* name) { return R"({"screenshot": ")" + dir + "/" + name + R"(.png"})"; };
-    return R"([{"wait": 0.2}, {"tap": [50, 645]}, {"wait": 0.3}, {"tap": [375, 645]}, {"wait": 0.3},
+    return R"([{"wait": 0.2}, {"tap": [50, 645]}, {"wait": 0.3}, {"tap": [375, 575]}, {"wait": 0.3},
                {"tap": [270, 470]}, {"wait": 0.2}, )" +
-           shot("pencil") + R"(, {"tap": [290, 645]}, {"wait": 0.3}, {"tap": [235, 805]}, {"tap": [270, 300]},
+           shot("pencil") + R"(, {"tap": [290, 575]}, {"wait": 0.3}, {"tap": [235, 805]}, {"tap": [270, 300]},
                {"wait": 0.2}, )" +
            shot("glitter") + R"(, {"tap": [145, 50]}, {"wait": 1.2}, )" + shot("confetti") +
            R"(, {"tap": [490, 50]}, {"wait": 0.5}]
