@@ -56,6 +56,10 @@ struct SdlBackend::Impl {
         audio.Close();
         fonts.Close();
         render.DropTextures();
+        // A window lost from outside is left as it is: taking it down talks to
+        // the display about a window that is gone, and SDL has put Xlib's own
+        // error handler back by then, which ends the process with status 1.
+        if (X11DisplayWatch::WindowLost()) return;
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_Quit();
