@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing.
 #   scripts/setup.sh            what building, testing, packaging and running need
 #   scripts/setup.sh --content  also the tools that rebuild the generated assets
+#   scripts/setup.sh --test     also an X server and a window tool for the lost-display test
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
 )
 if [[ "${1:-}" == "--content" ]]; then
   packages+=(librsvg2-bin zopfli lame)
+fi
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(xvfb xdotool)
 fi
 
 # One query for all of them (a run of the app asks every time).

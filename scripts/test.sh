@@ -8,7 +8,7 @@
 #   scripts/test.sh --native   the desktop build, its tests and the package only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --test
 "$root/scripts/format-check.sh"
 dir="$root/build/test"
 jobs=$(nproc 2>/dev/null || echo 2)
