@@ -25,9 +25,7 @@ extern char** environ;
 
 namespace {
 
-bool OnPath(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -44,8 +42,8 @@ struct Xvfb {
     explicit Xvfb(const std::string& dir) {
         const std::string fdFile = dir + "/display";
         // -displayfd picks a free number and writes it once the server listens.
-        const std::string cmd = "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + fdFile +
-                                " >" + dir + "/xvfb.log 2>&1";
+        const std::string cmd =
+            "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + fdFile + " >" + dir + "/xvfb.log 2>&1";
         const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
         if (posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
         for (int i = 0; i < 200 && pid > 0; ++i) {
@@ -83,7 +81,8 @@ int Xdotool(const std::string& display, const std::string& args) {
 
 // The app's window, once it is there; "" when it never came.
 std::string WindowOf(const std::string& display, int pid) {
-    const std::string cmd = "DISPLAY=" + display + " timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " 2>/dev/null";
+    const std::string cmd =
+        "DISPLAY=" + display + " timeout 20 xdotool search --sync --pid " + std::to_string(pid) + " 2>/dev/null";
     FILE* out = popen(cmd.c_str(), "r");
     if (!out) return "";
     char line[64] = {};
@@ -119,9 +118,8 @@ TEST(LostDisplay, AFillIsKeptAndTheAppEndsWithStatusZero) {
         const char* asan = getenv("ASAN_OPTIONS");
         const std::string asanBefore = asan ? asan : "";
         setenv("ASAN_OPTIONS", (asanBefore + ":detect_leaks=0").c_str(), 1);
-        e2e::RunningApp app = e2e::StartApp({"--assets", PF_ASSETS_DIR, "--size", "540x960", "--scene", "Game",
-                                             "--picture", "0", "--data-dir", data},
-                                            dir);
+        e2e::RunningApp app = e2e::StartApp(
+            {"--assets", PF_ASSETS_DIR, "--size", "540x960", "--scene", "Game", "--picture", "0", "--data-dir", data}, dir);
         unsetenv("DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
