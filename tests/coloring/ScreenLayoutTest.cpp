@@ -150,7 +150,10 @@ protected:
             EXPECT_FALSE(Overlap(pal, Box(Find("ButtonShow")))) << "the palette covers the look button";
         }
 
-        // The look panel opens on the screen with its three buttons.
+        // With the brush, whose size button shows too, the look panel opens on
+        // the screen with its three buttons.
+        Tap(Find("ToolBrush"));
+        Run(0.2f);
         Tap(Find("ButtonShow"));
         Run(0.2f);
         ExpectButtons({"Solid", "Glitter", "Pencil"});
