@@ -19,6 +19,7 @@
 
 #include <stdlib.h>
 
+#include "support/OffscreenGame.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringSaveTexture.h"
@@ -56,24 +57,11 @@ struct Figures {
 static Figures Burst(const Screen& sc, const std::string& assets, bool autosave) {
     using namespace platform;
     Figures f;
-    TypeRegistry registry;
-    Puddlefern::Coloring::RegisterGameTypes(registry);
-    Runtime runtime;
-    runtime.SetRegistry(registry);
-    runtime.SetAssetsRoot(assets);
-    if (!runtime.LoadBuildList()) return f;
-    SoftwareRenderer screen(sc.width, sc.height);
-    EventSystem events(runtime);
-    UiRenderer renderer(runtime, screen);
-    runtime.SetInputStage(&events);
-    runtime.SetRenderStage(&renderer);
-    runtime.SetScreenSize(screen.OutputSize());
-    if (!runtime.LoadSceneNow("Game")) return f;
+    OffscreenGame game(sc.width, sc.height);
+    if (!game.Open(assets, "Game", 30)) return f;
+    Runtime& runtime = game.runtime;
     const float dt = 1.0f / 60;
-    for (int i = 0; i < 30; ++i) runtime.Step(dt);
-    Puddlefern::Coloring::ColoringLevel* level = nullptr;
-    for (const auto& root : runtime.ActiveScene()->roots())
-        if (!level) level = root->GetComponentInChildren<Puddlefern::Coloring::ColoringLevel>(true);
+    auto* level = game.Find<Puddlefern::Coloring::ColoringLevel>();
     if (!level || !level->colorObject()) return f;
     level->colorObject()->SetAutosave(autosave);
 
@@ -105,8 +93,6 @@ static Figures Burst(const Screen& sc, const std::string& assets, bool autosave)
     for (int k = 0; k < 120; ++k) step();  // quiet: the last save
     BackgroundWriter::Current().Flush();
     if (std::int64_t s = stamp(); s != lastStamp) ++f.saves;
-    runtime.SetInputStage(nullptr);
-    runtime.SetRenderStage(nullptr);
 
     f.frames = static_cast<int>(times.size());
     for (double t : times) f.over += t > 16.7 ? 1 : 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OffscreenGame.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringPersister.h"
@@ -50,36 +51,18 @@ struct Screen {
     float picture[4];  // the picture's box on screen, top-left coordinates: x0, y0, x1, y1
 };
 
-template <class T>
-static T* Find(platform::Runtime& runtime) {
-    for (const auto& root : runtime.ActiveScene()->roots())
-        if (T* t = root->GetComponentInChildren<T>(true)) return t;
-    return nullptr;
-}
-
 static bool Run(const Screen& sc, const std::string& assets) {
     using namespace platform;
     using namespace Puddlefern::Coloring;
-    TypeRegistry registry;
-    RegisterGameTypes(registry);
-
-    Runtime runtime;
-    runtime.SetRegistry(registry);
-    runtime.SetAssetsRoot(assets);
-    if (!runtime.LoadBuildList()) return false;
-    SoftwareRenderer screen(sc.width, sc.height);
-    EventSystem events(runtime);
-    UiRenderer renderer(runtime, screen);
-    runtime.SetInputStage(&events);
-    runtime.SetRenderStage(&renderer);
-    runtime.SetScreenSize(screen.OutputSize());
-    if (!runtime.LoadSceneNow("Game")) return false;
+    OffscreenGame game(sc.width, sc.height);
+    if (!game.Open(assets, "Game", 10)) return false;
+    Runtime& runtime = game.runtime;
+    SoftwareRenderer& screen = game.screen;
     const float dt = 1.0f / 60;
-    for (int i = 0; i < 10; ++i) runtime.Step(dt);
 
-    auto* looks = Find<TexturePickerController>(runtime);
-    auto* tools = Find<ColoringToolPicker>(runtime);
-    auto* level = Find<ColoringLevel>(runtime);
+    auto* looks = game.Find<TexturePickerController>();
+    auto* tools = game.Find<ColoringToolPicker>();
+    auto* level = game.Find<ColoringLevel>();
     if (!looks || !tools || !level) return false;
     if (ColoringPersister* persister = level->Persister()) {
         DrawingChoices choices = persister->Drawing();
@@ -144,8 +127,6 @@ static bool Run(const Screen& sc, const std::string& assets) {
     ColoringObject* canvas = level->colorObject();
     const std::size_t steps = canvas && canvas->undoController() ? canvas->undoController()->records().size() : 0;
     std::printf("  strokes recorded for undo: %zu of 12\n", steps);
-    runtime.SetInputStage(nullptr);
-    runtime.SetRenderStage(nullptr);
     return steps == 12;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OffscreenGame.h"
 #include "coloring/ColoringTypes.h"
 #include "coloring/TexturePickerController.h"
 #include "platform/EventSystem.h"
@@ -48,27 +49,14 @@ struct Screen {
 
 static bool Run(const Screen& sc, const std::string& assets) {
     using namespace platform;
-    TypeRegistry registry;
-    Puddlefern::Coloring::RegisterGameTypes(registry);
-
-    Runtime runtime;
-    runtime.SetRegistry(registry);
-    runtime.SetAssetsRoot(assets);
-    if (!runtime.LoadBuildList()) return false;
-    SoftwareRenderer screen(sc.width, sc.height);
-    EventSystem events(runtime);
-    UiRenderer renderer(runtime, screen);
-    runtime.SetInputStage(&events);
-    runtime.SetRenderStage(&renderer);
-    runtime.SetScreenSize(screen.OutputSize());
-    if (!runtime.LoadSceneNow("Game")) return false;
+    OffscreenGame game(sc.width, sc.height);
+    if (!game.Open(assets, "Game", 10)) return false;
+    Runtime& runtime = game.runtime;
+    SoftwareRenderer& screen = game.screen;
     const float dt = 1.0f / 60;
-    for (int i = 0; i < 10; ++i) runtime.Step(dt);
 
     // The look is chosen as its button would choose it: 0 solid, 1 glitter, 2 pencil.
-    Puddlefern::Coloring::TexturePickerController* looks = nullptr;
-    for (const auto& root : runtime.ActiveScene()->roots())
-        if (!looks) looks = root->GetComponentInChildren<Puddlefern::Coloring::TexturePickerController>(true);
+    auto* looks = game.Find<Puddlefern::Coloring::TexturePickerController>();
     if (!looks) return false;
 
     auto at = [&](const float p[2]) { return Vector2{p[0], static_cast<float>(sc.height) - p[1]}; };
@@ -112,8 +100,6 @@ static bool Run(const Screen& sc, const std::string& assets) {
                 100.0 * static_cast<double>(repainted) / 40 / (sc.width * sc.height));
         }
     }
-    runtime.SetInputStage(nullptr);
-    runtime.SetRenderStage(nullptr);
     return true;
 }
 
