@@ -12,9 +12,9 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "support/TempDir.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <libdeflate.h>
 
 #include <cmath>
@@ -80,41 +80,19 @@ Bytes Png(int w, int h, int colourType, int depth, const PixelFn& px) {
 }
 
 Bytes Jpeg(int w, int h, int components, bool progressive, const PixelFn& px) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 92, TRUE);
-    if (progressive) jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(w * components));
-    while (c.next_scanline < c.image_height) {
-        for (int x = 0; x < w; ++x) {
-            const Rgba p = px(x, static_cast<int>(c.next_scanline));
-            unsigned char* o = row.data() + x * components;
-            if (components == 1)
-                o[0] = p.r;
-            else if (components == 4)
-                o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = 255;  // Adobe's inverted inks
-            else
-                o[0] = p.r, o[1] = p.g, o[2] = p.b;
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes bytes(out, out + size);
-    std::free(out);
-    return bytes;
+    testsupport::JpegOptions options;
+    options.components = components;
+    options.quality = 92;
+    options.progressive = progressive;
+    return testsupport::JpegOf(w, h, options, [&](int x, int y, unsigned char* o) {
+        const Rgba p = px(x, y);
+        if (components == 1)
+            o[0] = p.r;
+        else if (components == 4)
+            o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = 255;  // Adobe's inverted inks
+        else
+            o[0] = p.r, o[1] = p.g, o[2] = p.b;
+    });
 }
 
 // A drawing: two dark rings on white paper.

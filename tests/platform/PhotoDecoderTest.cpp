@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
+#include "support/TestImages.h"
+
 #include <png.h>
 #include <zlib.h>
 
@@ -65,48 +66,22 @@ Bytes ExifBlock(int orientation, bool bigEndian) {
 }
 
 Bytes Jpeg(int w, int h, const JpegKind& kind) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = kind.components;
-    c.in_color_space = kind.components == 1 ? JCS_GRAYSCALE : kind.components == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    if (kind.progressive) jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    if (kind.orientation) {
-        const Bytes exif = ExifBlock(kind.orientation, kind.bigEndianExif);
-        jpeg_write_marker(&c, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
-    }
-    std::vector<unsigned char> row(static_cast<std::size_t>(w) * static_cast<std::size_t>(kind.components));
-    while (c.next_scanline < c.image_height) {
-        for (int x = 0; x < w; ++x) {
-            const Rgba p = Quadrants(x, static_cast<int>(c.next_scanline), w, h);
-            unsigned char* o = row.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(kind.components);
-            if (kind.components == 1) {
-                o[0] = static_cast<unsigned char>((p.r * 77 + p.g * 150 + p.b * 29) >> 8);
-            } else if (kind.components == 4) {
-                // The colour's channels stored as the inks, no black (libjpeg adds Adobe's marker).
-                o[0] = static_cast<unsigned char>(p.r), o[1] = static_cast<unsigned char>(p.g),
-                o[2] = static_cast<unsigned char>(p.b), o[3] = 255;
-            } else {
-                o[0] = p.r, o[1] = p.g, o[2] = p.b;
-            }
+    testsupport::JpegOptions options;
+    options.components = kind.components;
+    options.progressive = kind.progressive;
+    if (kind.orientation) options.app1 = ExifBlock(kind.orientation, kind.bigEndianExif);
+    return testsupport::JpegOf(w, h, options, [&](int x, int y, unsigned char* o) {
+        const Rgba p = Quadrants(x, y, w, h);
+        if (kind.components == 1) {
+            o[0] = static_cast<unsigned char>((p.r * 77 + p.g * 150 + p.b * 29) >> 8);
+        } else if (kind.components == 4) {
+            // The colour's channels stored as the inks, no black (libjpeg adds Adobe's marker).
+            o[0] = static_cast<unsigned char>(p.r), o[1] = static_cast<unsigned char>(p.g),
+            o[2] = static_cast<unsigned char>(p.b), o[3] = 255;
+        } else {
+            o[0] = p.r, o[1] = p.g, o[2] = p.b;
         }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes bytes(out, out + size);
-    std::free(out);
-    return bytes;
+    });
 }
 
 struct PngKind {

@@ -23,8 +23,19 @@ inline std::vector<std::uint8_t> Png(int w, int h) {
     return t.EncodeToPNG();
 }
 
-// A JPEG of w x h, the top half red and the bottom half blue.
-inline std::vector<std::uint8_t> Jpeg(int w, int h) {
+// How a JPEG is written: 1 (grey), 3 (RGB) or 4 (CMYK) channels, its
+// quality, progressive or not, and an APP1 block (EXIF) when not empty.
+struct JpegOptions {
+    int components = 3;
+    int quality = 95;
+    bool progressive = false;
+    std::vector<std::uint8_t> app1;
+};
+
+// A JPEG of w x h whose pixel (x, y from the top) `pixel` writes as
+// `components` channel bytes.
+template <class PixelFn>
+std::vector<std::uint8_t> JpegOf(int w, int h, const JpegOptions& o, PixelFn pixel) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -34,19 +45,18 @@ inline std::vector<std::uint8_t> Jpeg(int w, int h) {
     jpeg_mem_dest(&c, &out, &size);
     c.image_width = static_cast<JDIMENSION>(w);
     c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = o.components;
+    c.in_color_space = o.components == 1 ? JCS_GRAYSCALE : o.components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_set_quality(&c, o.quality, TRUE);
+    if (o.progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    if (!o.app1.empty()) jpeg_write_marker(&c, JPEG_APP0 + 1, o.app1.data(), static_cast<unsigned>(o.app1.size()));
+    const std::size_t channels = static_cast<std::size_t>(o.components);
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * channels);
     while (c.next_scanline < c.image_height) {
-        bool top = c.next_scanline < c.image_height / 2;
-        for (int x = 0; x < w; ++x) {
-            row[static_cast<std::size_t>(x) * 3] = top ? 255 : 0;
-            row[static_cast<std::size_t>(x) * 3 + 1] = 0;
-            row[static_cast<std::size_t>(x) * 3 + 2] = top ? 0 : 255;
-        }
+        for (int x = 0; x < w; ++x)
+            pixel(x, static_cast<int>(c.next_scanline), row.data() + static_cast<std::size_t>(x) * channels);
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&c, &r, 1);
     }
@@ -55,6 +65,14 @@ inline std::vector<std::uint8_t> Jpeg(int w, int h) {
     std::vector<std::uint8_t> bytes(out, out + size);
     std::free(out);
     return bytes;
+}
+
+// A JPEG of w x h, the top half red and the bottom half blue.
+inline std::vector<std::uint8_t> Jpeg(int w, int h) {
+    return JpegOf(w, h, {}, [h](int, int y, unsigned char* o) {
+        const bool top = y < h / 2;
+        o[0] = top ? 255 : 0, o[1] = 0, o[2] = top ? 0 : 255;
+    });
 }
 
 // A PNG of w x h in one colour, as text for a web server.
