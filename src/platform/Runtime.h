@@ -2,6 +2,9 @@
 // and the persistent one (objects that survive loads), deferred destroys and
 // scene loads, routines, pause notices, the end of the run and the screen
 // size. One runtime is current at a time (tests make their own).
+// Its definitions are split by duty: Runtime.cpp (the current runtime, the
+// frame step, pause, the end of the run), RuntimeScenes.cpp, RuntimeObjects.cpp,
+// RuntimeRoutines.cpp and RuntimeLayout.cpp (the screen and root canvases).
 #pragma once
 
 #include <exception>
