@@ -21,11 +21,11 @@
 #include "platform/ProcessScope.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
-#include "pretend/PtdComponentBase.h"
-#include "pretend/PtdGameController.h"
-#include "pretend/PtdObject.h"
+#include "pretend/objects/IUpdateableComponent.h"
+#include "pretend/objects/PtdComponentActive.h"
+#include "pretend/objects/PtdComponentBase.h"
+#include "pretend/objects/PtdGameController.h"
+#include "pretend/objects/PtdObject.h"
 
 // ---------------------------------------------------------------- allocation count
 #include "support/AllocationCount.h"

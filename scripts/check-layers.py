@@ -4,9 +4,10 @@
 Usage: check-layers.py LAYERS_TXT ROOT
 
 LAYERS_TXT (written by CMake from the pf_layer declarations) has one line per
-layer: "<folder under src/>: <folders it stands on>". A file may include
-headers of its own folder and of the folders its layer stands on, directly or
-through them. Only platform/sdl includes SDL; only the platform's own
+layer: "<folder under src/>: <folders it stands on>". A folder written as
+"<folder>/**" is one layer with its subfolders (pf_layer SUBFOLDERS): a file
+in any of them belongs to that layer. A file may include headers of its own
+layer and of the folders its layer stands on, directly or through them. Only platform/sdl includes SDL; only the platform's own
 folders include libcurl. Tests sit above everything (a module's tests may
 load the shipped scenes through the whole game) and are not checked.
 Prints one line per offending include and exits 1 when there is any.
@@ -19,15 +20,32 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def read_table(path):
-    deps = {}
+    deps, spread = {}, set()
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
             folder, _, rest = line.partition(":")
-            deps[folder.strip()] = rest.split()
-    return deps
+            folder = folder.strip()
+            if folder.endswith("/**"):
+                folder = folder[:-3]
+                spread.add(folder)
+            deps[folder] = rest.split()
+    return deps, spread
+
+
+def layer_of(folder, deps, spread):
+    """The layer a folder's files belong to: itself when declared, else the
+    nearest enclosing layer declared with its subfolders (None if neither)."""
+    if folder in deps:
+        return folder
+    up = folder
+    while "/" in up:
+        up = up.rsplit("/", 1)[0]
+        if up in deps:
+            return up if up in spread else None
+    return None
 
 
 def closure(deps, layer):
@@ -42,7 +60,7 @@ def closure(deps, layer):
 
 def main():
     table_path, root = sys.argv[1], os.path.abspath(sys.argv[2])
-    deps = read_table(table_path)
+    deps, spread = read_table(table_path)
     problems = []
 
     def check(path, own, allowed, sdl_ok, curl_ok):
@@ -60,6 +78,7 @@ def main():
                         problems.append(f"{rel}:{number}: includes <{name}>: only the platform includes libcurl")
                     continue
                 folder = os.path.dirname(name)
+                folder = layer_of(folder, deps, spread) or folder
                 if not folder or folder == own or folder in allowed:
                     continue
                 if not os.path.exists(os.path.join(root, "src", name)):
@@ -72,6 +91,7 @@ def main():
         sources = [f for f in files if f.endswith((".h", ".cpp"))]
         if not sources:
             continue
+        own = layer_of(own, deps, spread) or own
         if own not in deps:
             problems.append(f"src/{own}/: not a layer; declare it with pf_layer in CMakeLists.txt")
             continue

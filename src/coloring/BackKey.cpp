@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
-#include "pretend/PtdGameController.h"
+#include "pretend/objects/PtdGameController.h"
 #include "prompts/GrownUpsGate.h"
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/RateGameManager.h"

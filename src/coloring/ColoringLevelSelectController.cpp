@@ -11,7 +11,7 @@
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "pretend/PtdPersister.h"
+#include "pretend/objects/PtdPersister.h"
 
 namespace Puddlefern::Coloring {
 

@@ -12,9 +12,9 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Sprite.h"
-#include "pretend/BaseReceiverEv.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseReceiverEv.h"
+#include "pretend/objects/IUpdateableComponent.h"
+#include "pretend/objects/PtdComponentActive.h"
 
 namespace Puddlefern::Coloring {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "pretend/BaseSenderEv.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/objects/PtdComponentActive.h"
 
 namespace Puddlefern::Coloring {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/objects/PtdComponentActive.h"
 
 namespace RateGameSystem {
 class RatePersister;

@@ -8,7 +8,7 @@
 #include "coloring/ColoringSaveTexture.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/objects/PtdComponentActive.h"
 
 namespace Puddlefern::Coloring {
 

@@ -10,12 +10,12 @@
 #include "platform/FieldTypes.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "pretend/KVData.h"
-#include "pretend/PtdObject.h"
-#include "pretend/PtdPersister.h"
-#include "pretend/SaveKeys.h"
-#include "pretend/SceneData.h"
-#include "pretend/SfxLookup.h"
+#include "pretend/objects/KVData.h"
+#include "pretend/objects/PtdObject.h"
+#include "pretend/objects/PtdPersister.h"
+#include "pretend/objects/SaveKeys.h"
+#include "pretend/objects/SceneData.h"
+#include "pretend/presentation/SfxLookup.h"
 
 namespace Puddlefern::Coloring {
 

@@ -18,11 +18,11 @@
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
-#include "pretend/BaseReceiverEv.h"
-#include "pretend/BaseSenderEv.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
-#include "pretend/PtdPersister.h"
+#include "pretend/events/BaseReceiverEv.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/objects/IUpdateableComponent.h"
+#include "pretend/objects/PtdComponentActive.h"
+#include "pretend/objects/PtdPersister.h"
 #include "ui/CScrollable.h"
 
 namespace Puddlefern::Coloring {

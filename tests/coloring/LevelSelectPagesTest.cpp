@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Texture2D.h"
-#include "pretend/PtdPersister.h"
+#include "pretend/objects/PtdPersister.h"
 
 namespace launchtest {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/software/SimulatedAudio.h"
-#include "pretend/PtdSystem.h"
+#include "pretend/objects/PtdSystem.h"
 #include "prompts/GrownUpsGate.h"
 #include "prompts/PrivacyPolicyManager.h"
 #include "prompts/RateGameManager.h"

@@ -13,7 +13,7 @@
 #include "LaunchFixture.h"
 #include "coloring/StickerBoard.h"
 #include "platform/Log.h"
-#include "pretend/PtdGameController.h"
+#include "pretend/objects/PtdGameController.h"
 
 namespace launchtest {
 namespace {

@@ -25,8 +25,8 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 #include "pretend/PretendTypes.h"
-#include "pretend/PtdGameController.h"
-#include "pretend/PtdObject.h"
+#include "pretend/objects/PtdGameController.h"
+#include "pretend/objects/PtdObject.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 

@@ -11,9 +11,9 @@
 
 #include "platform/FieldTypes.h"
 #include "platform/GameObject.h"
-#include "pretend/IGameController.h"
-#include "pretend/PtdObject.h"
-#include "pretend/SaveKeys.h"
+#include "pretend/objects/IGameController.h"
+#include "pretend/objects/PtdObject.h"
+#include "pretend/objects/SaveKeys.h"
 
 namespace ptdtest {
 

@@ -12,12 +12,12 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/TypeRegistry.h"
-#include "pretend/IComponentController.h"
-#include "pretend/IDataProvider.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/ParentAreaData.h"
-#include "pretend/PtdComponentActive.h"
-#include "pretend/PtdComponentBase.h"
+#include "pretend/objects/IComponentController.h"
+#include "pretend/objects/IDataProvider.h"
+#include "pretend/objects/IUpdateableComponent.h"
+#include "pretend/objects/ParentAreaData.h"
+#include "pretend/objects/PtdComponentActive.h"
+#include "pretend/objects/PtdComponentBase.h"
 
 namespace ptdtest {
 

@@ -1,7 +1,7 @@
 #include "PtdTestDropper.h"
 
-#include "pretend/IGameController.h"
-#include "pretend/PtdObject.h"
+#include "pretend/objects/IGameController.h"
+#include "pretend/objects/PtdObject.h"
 
 namespace ptdtest {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/TypeRegistry.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentBase.h"
+#include "pretend/objects/IUpdateableComponent.h"
+#include "pretend/objects/PtdComponentBase.h"
 
 namespace ptdtest {
 

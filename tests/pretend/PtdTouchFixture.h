@@ -30,8 +30,8 @@
 #include "support/RecordingAudio.h"
 #include "support/TempDir.h"
 #include "support/TestScope.h"
-#include "pretend/PtdGameController.h"
-#include "pretend/PtdObject.h"
+#include "pretend/objects/PtdGameController.h"
+#include "pretend/objects/PtdObject.h"
 #include "tween/TweenTypes.h"
 #include "ui/UiTypes.h"
 

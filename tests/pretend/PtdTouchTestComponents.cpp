@@ -1,7 +1,7 @@
 #include "PtdTouchTestComponents.h"
 
 #include "PtdTestComponents.h"
-#include "pretend/PtdObject.h"
+#include "pretend/objects/PtdObject.h"
 
 namespace ptdtest {
 

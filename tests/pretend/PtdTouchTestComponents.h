@@ -3,7 +3,7 @@
 // object was still busy when the mechanics were told).
 #pragma once
 
-#include "pretend/IComponentController.h"
+#include "pretend/objects/IComponentController.h"
 
 namespace ptdtest {
 

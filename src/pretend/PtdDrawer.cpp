@@ -1,9 +1,0 @@
-#include "pretend/PtdDrawer.h"
-
-#include "platform/FieldTypes.h"
-
-namespace Quorvin::Pretend {
-
-PF_FIELDS(PtdDrawer)
-
-}  // namespace Quorvin::Pretend
