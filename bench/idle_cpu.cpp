@@ -1,0 +1,214 @@
+// The main thread's CPU on screens where nothing moves: the release app in an
+// SDL window under an X server of its own (Xvfb), on each screen, left to
+// settle, then its main thread's run time read from /proc over a few windows
+// of wall time. Prints the median share of one core per screen (and the whole
+// process's, all threads) against the target of 1 %.
+//
+//     idle_cpu [--app PATH]... [--settle S] [--window S] [--windows N]
+//
+// Each --app is measured on every screen, one after the other per screen (a
+// before and an after build compare in one run). Skipped without Xvfb.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& logFile) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+void End(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        Sleep(0.05);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// An X server on a free display number, ended with the bench.
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+    explicit Xvfb(const std::string& dir) {
+        const std::string fdFile = dir + "/display";
+        const std::string cmd =
+            "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + fdFile + " >" + dir + "/xvfb.log 2>&1";
+        const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
+        if (posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
+        for (int i = 0; i < 200 && pid > 0; ++i) {
+            std::string number = ReadFile(fdFile);
+            if (!number.empty() && number.back() == '\n') {
+                number.pop_back();
+                display = ":" + number;
+                return;
+            }
+            Sleep(0.05);
+        }
+    }
+    ~Xvfb() { End(pid); }
+};
+
+// Nanoseconds a thread has run, from the scheduler's own account.
+long long RunTimeNs(const std::string& statFile) {
+    std::ifstream in(statFile);
+    long long ns = -1;
+    in >> ns;
+    return ns;
+}
+
+long long ProcessRunTimeNs(pid_t pid) {
+    long long sum = 0;
+    std::error_code ec;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+        sum += std::max(0LL, RunTimeNs(t.path().string() + "/schedstat"));
+    return sum;
+}
+
+struct Screen {
+    const char* name;
+    std::vector<std::string> args;
+    bool firstRun;  // a fresh data folder: the privacy prompt is up
+};
+
+struct Figures {
+    double main = -1, process = -1;  // % of one core, medians over the windows
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Figures Measure(const std::string& app, const std::string& assets, const Screen& screen, const std::string& dir,
+                double settle, double window, int windows) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/data");
+    if (!screen.firstRun) {
+        std::ofstream(dir + "/data/privacypolicy.txt") << R"({"m_firstStart":false})";
+    }
+    std::vector<std::string> args = {app, "--assets", assets, "--size", "540x960", "--data-dir", dir + "/data"};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    const pid_t pid = Spawn(args, dir + "/app.log");
+    Figures f;
+    if (pid <= 0) return f;
+    Sleep(settle);
+    const std::string mainStat = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
+    std::vector<double> mains, all;
+    for (int i = 0; i < windows; ++i) {
+        const double t0 = Now();
+        const long long m0 = RunTimeNs(mainStat), p0 = ProcessRunTimeNs(pid);
+        Sleep(window);
+        const long long m1 = RunTimeNs(mainStat), p1 = ProcessRunTimeNs(pid);
+        const double wall = Now() - t0;
+        if (m0 < 0 || m1 < 0) break;  // the app ended
+        mains.push_back(static_cast<double>(m1 - m0) / 1e9 / wall * 100);
+        all.push_back(static_cast<double>(p1 - p0) / 1e9 / wall * 100);
+    }
+    End(pid);
+    f.main = Median(mains);
+    f.process = Median(all);
+    if (f.main < 0) std::printf("    (the app ended early; its log: %s/app.log)\n", dir.c_str());
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> apps;
+    double settle = 6, window = 2;
+    int windows = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--app")
+            apps.push_back(argv[i + 1]);
+        else if (a == "--settle")
+            settle = std::atof(argv[i + 1]);
+        else if (a == "--window")
+            window = std::atof(argv[i + 1]);
+        else if (a == "--windows")
+            windows = std::max(1, std::atoi(argv[i + 1]));
+    }
+    if (apps.empty()) apps.push_back(PF_BENCH_APP);
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        std::printf("idle_cpu: needs Xvfb (scripts/setup.sh --test installs it)\n");
+        return 0;
+    }
+    const std::string dir = "/tmp/idle_cpu." + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    int status = 0;
+    {
+        Xvfb x(dir);
+        if (x.display.empty()) {
+            std::printf("idle_cpu: Xvfb did not start: %s\n", ReadFile(dir + "/xvfb.log").c_str());
+            return 1;
+        }
+        setenv("DISPLAY", x.display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::vector<Screen> screens = {
+            {"Menu", {"--scene", "Menu"}, false},
+            {"Menu, first run (privacy prompt)", {"--scene", "Menu"}, true},
+            {"LevelSelect", {"--scene", "LevelSelect"}, false},
+            {"Game (picture 0)", {"--scene", "Game", "--picture", "0"}, false},
+            {"Sticker (play scene)", {"--scene", "Sticker"}, false},
+        };
+        std::printf(
+            "idle main-thread CPU, SDL window 540x960 under Xvfb %s, settle %.0f s, median of %d windows of %.1f s\n",
+            x.display.c_str(), settle, windows, window);
+        std::printf("  %-34s %-8s %12s %14s\n", "screen", "app", "main thread", "whole process");
+        for (const Screen& s : screens) {
+            for (std::size_t a = 0; a < apps.size(); ++a) {
+                const Figures f = Measure(apps[a], PF_BENCH_ASSETS_DIR, s, dir + "/run", settle, window, windows);
+                if (f.main < 0) status = 1;
+                std::printf("  %-34s %-8s %10.2f %% %12.2f %%   target main <= 1 %%\n", a == 0 ? s.name : "",
+                            apps.size() > 1 ? ("#" + std::to_string(a + 1)).c_str() : "", f.main, f.process);
+                std::fflush(stdout);
+            }
+        }
+        if (apps.size() > 1)
+            for (std::size_t a = 0; a < apps.size(); ++a) std::printf("  #%zu: %s\n", a + 1, apps[a].c_str());
+    }
+    std::filesystem::remove_all(dir);
+    return status;
+}
