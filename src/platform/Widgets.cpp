@@ -63,12 +63,9 @@ EventTrigger::Entry& EventTrigger::GetOrAddEntry(EventTriggerType kind) {
 }
 
 void EventTrigger::Execute(EventTriggerType kind, PointerEventData& e) {
-    // By index: a callback may add entries.
+    // By index: a callback may add entries (an event is free to be moved by what it calls).
     for (size_t i = 0; i < triggers.size(); ++i)
-        if (triggers[i].eventID == kind) {
-            Event<PointerEventData&> copy = triggers[i].callback;
-            copy.Invoke(e);
-        }
+        if (triggers[i].eventID == kind) triggers[i].callback.Invoke(e);
 }
 
 }  // namespace platform
