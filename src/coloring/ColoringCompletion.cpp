@@ -1,7 +1,12 @@
 #include "coloring/ColoringCompletion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
@@ -24,6 +29,62 @@ constexpr float kLookEvery = 0.1f;  // at most this often after a change
 constexpr float kPi = 3.14159265f;
 }  // namespace
 
+struct ColoringCompletion::RegionsBuild {
+    std::shared_ptr<const platform::Texture2D> art;  // kept while the build reads it
+    int minPixels = 0;
+    std::atomic<bool> stop{false};
+#ifndef __EMSCRIPTEN__
+    std::thread thread;
+#endif
+    ~RegionsBuild() {
+        stop = true;
+#ifndef __EMSCRIPTEN__
+        if (thread.joinable()) thread.join();
+#endif
+    }
+};
+
+ColoringCompletion::ColoringCompletion() = default;
+ColoringCompletion::~ColoringCompletion() = default;  // a build still running is stopped and waited for
+
+const PictureProgress& ColoringCompletion::Progress() const {
+    if (m_build) {
+#ifndef __EMSCRIPTEN__
+        if (m_build->thread.joinable()) m_build->thread.join();
+#else
+        m_regions.Build(*m_build->art, m_build->minPixels);
+#endif
+        m_build.reset();
+    }
+    return m_regions;
+}
+
+bool ColoringCompletion::BuildRegions(const std::shared_ptr<platform::Texture2D>& art, const platform::Texture2D* canvas,
+                                      int minPixels) {
+    // The canvas is the line art itself: nothing is coloured, whatever the regions.
+    const bool blank = canvas && canvas->width() == art->width() && canvas->height() == art->height() &&
+                       canvas->format() == art->format() && canvas->RawSize() == art->RawSize() &&
+                       std::memcmp(canvas->RawData(), art->RawData(), art->RawSize()) == 0;
+    if (blank) {
+        auto build = std::make_unique<RegionsBuild>();
+        build->art = art;
+        build->minPixels = minPixels;
+#ifndef __EMSCRIPTEN__
+        // The art is decoded (compared above) and never changes: the thread only reads it.
+        try {
+            RegionsBuild* b = build.get();
+            b->thread = std::thread([this, b] { m_regions.Build(*b->art, b->minPixels, &b->stop); });
+        } catch (...) {  // no thread to be had: built here
+            build.reset();
+        }
+#endif
+        m_build = std::move(build);
+        if (m_build) return false;
+    }
+    m_regions.Build(*art, minPixels);
+    return true;
+}
+
 void ColoringCompletion::Prepare() {
     ColoringLevel* level = m_level.get();
     ColoringObject* canvas = level ? level->colorObject() : nullptr;
@@ -33,11 +94,19 @@ void ColoringCompletion::Prepare() {
     m_persister = Quorvin::Serialization::FindPersister<ColoringPersister>(Quorvin::Core::QuorEngine::Instance());
     const platform::Texture2D& tex = *art->texture();
     const float share = m_persister ? m_persister->MinRegionShare() : LevelData::kDefaultMinRegionShare;
-    m_regions.Build(tex,
-                    static_cast<int>(std::ceil(share * static_cast<float>(tex.width()) * static_cast<float>(tex.height()))));
+    const bool built = BuildRegions(
+        art->texture(), canvas->texture(),
+        static_cast<int>(std::ceil(share * static_cast<float>(tex.width()) * static_cast<float>(tex.height()))));
     if (platform::RectTransform* star = m_star.get()) m_starScale = star->localScale();
-    // Finished before: no cheer, but the star calls at once.
-    Look();
+    if (built) {
+        // Finished before: no cheer, but the star calls at once.
+        Look();
+    } else if (const platform::Texture2D* current = canvas->texture()) {
+        // What a look at a canvas without colour finds: nothing coloured, not finished.
+        m_seenUpdate = current->UpdateCount();
+        m_sinceLook = 0;
+        m_coloured = 0;
+    }
     m_celebration = kCelebrationSeconds;
 }
 
@@ -48,8 +117,9 @@ void ColoringCompletion::Look() {
     if (!current) return;
     m_seenUpdate = current->UpdateCount();
     m_sinceLook = 0;
-    m_coloured = m_regions.Coloured(*current);
-    const bool finished = m_regions.Count() > 0 && m_coloured == m_regions.Count();
+    const PictureProgress& regions = Progress();
+    m_coloured = regions.Coloured(*current);
+    const bool finished = regions.Count() > 0 && m_coloured == regions.Count();
     if (finished == m_finished) return;
     m_finished = finished;
     if (ColoringPersister* p = m_persister.get()) p->SetFinished(p->CurrentGameIndex, p->CurrentLevelIndex, finished);
@@ -151,11 +221,11 @@ bool ColoringCompletion::ToScreen(Vector2 texel, Vector2& out) const {
     return true;
 }
 
-bool ColoringCompletion::LargestRegionOnScreen(Vector2& out) const { return ToScreen(m_regions.LargestRegionPoint(), out); }
+bool ColoringCompletion::LargestRegionOnScreen(Vector2& out) const { return ToScreen(Progress().LargestRegionPoint(), out); }
 
 std::vector<Vector2> ColoringCompletion::RegionPointsOnScreen() const {
     std::vector<Vector2> out;
-    for (Vector2 texel : m_regions.RegionPoints()) {
+    for (Vector2 texel : Progress().RegionPoints()) {
         Vector2 p;
         if (ToScreen(texel, p)) out.push_back(p);
     }
@@ -163,6 +233,9 @@ std::vector<Vector2> ColoringCompletion::RegionPointsOnScreen() const {
 }
 
 void ColoringCompletion::Update(float dt) {
+#ifdef __EMSCRIPTEN__
+    if (m_prepared && m_build) Progress();  // one thread: the frame after the first finds the regions
+#endif
     if (!m_prepared) Prepare();
     if (!m_prepared) return;
     m_sinceLook += dt;

@@ -5,7 +5,10 @@
 // finished in the colouring state and the star button to the play scene
 // bounces and glows until it is pressed. Before that, once anything is
 // coloured, the star wiggles every few seconds. An undo that takes a
-// region's colour away un-finishes the picture.
+// region's colour away un-finishes the picture. A picture that opens with no
+// colour in it has its regions found on a thread of their own (natively; in a
+// browser on the frame after the first), so they do not hold up the screen's
+// first frame: until a change none of them can hold a colour.
 #pragma once
 
 #include <memory>
@@ -48,13 +51,15 @@ public:
     static constexpr float kCelebrationSeconds = 0.9f;
     static constexpr float kWiggleEvery = 4.0f;
 
+    ColoringCompletion();
+    ~ColoringCompletion() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
 
     bool IsFinished() const { return m_finished; }
     bool IsCelebrating() const { return m_celebration < kCelebrationSeconds; }
     // Counted regions and those holding a colour, as of the last look.
-    int Regions() const { return m_regions.Count(); }
+    int Regions() const { return Progress().Count(); }
     int Coloured() const { return m_coloured; }
     // A point of the picture's largest region in screen pixels, or false.
     bool LargestRegionOnScreen(platform::Vector2& out) const;
@@ -63,6 +68,11 @@ public:
 
 private:
     void Prepare();
+    // Finds the regions now (true), or, when the canvas holds no colour yet,
+    // starts that on a thread or leaves it for the next frame (false).
+    bool BuildRegions(const std::shared_ptr<platform::Texture2D>& art, const platform::Texture2D* canvas, int minPixels);
+    // The regions, waiting for a build still under way.
+    const PictureProgress& Progress() const;
     bool ToScreen(platform::Vector2 texel, platform::Vector2& out) const;
     void Look();
     void Celebrate();
@@ -70,7 +80,10 @@ private:
     void AnimateSparkles(float dt);
 
     bool m_prepared = false;
-    PictureProgress m_regions;
+    mutable PictureProgress m_regions;  // built late by Progress() when one thread must do it
+    struct RegionsBuild;  // m_regions being built on a thread of its own, or due
+    mutable std::unique_ptr<RegionsBuild> m_build;
+    int m_buildLaterPixels = -1;  // without threads: the size floor of a build due next frame
     std::uint64_t m_seenUpdate = ~std::uint64_t{0};
     float m_sinceLook = 0;
     int m_coloured = 0;

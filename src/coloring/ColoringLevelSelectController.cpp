@@ -59,10 +59,6 @@ std::shared_ptr<platform::Sprite> ColoringLevelSelectController::GetLevelThumb(c
     return m_persister ? m_persister->GetGameThumbSprite(level) : nullptr;
 }
 
-void ColoringLevelSelectController::PreloadLevelThumbs(int count) const {
-    if (m_persister) m_persister->PreloadGameThumbs(count);
-}
-
 void ColoringLevelSelectController::ToGame(const std::string& level, int groupIndex) {
     int index = 0;
     if (MyPictures::ParseLevelText(level, index)) {

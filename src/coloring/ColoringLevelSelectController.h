@@ -46,7 +46,6 @@ public:
     // The picture's built-in line art and thumbnail.
     std::shared_ptr<platform::Sprite> GetLevelSprite(const std::string& level) const;
     std::shared_ptr<platform::Sprite> GetLevelThumb(const std::string& level) const;
-    void PreloadLevelThumbs(int count) const;
 
     ColoringPersister* Persister() const { return m_persister.get(); }
 

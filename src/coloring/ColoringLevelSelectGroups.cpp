@@ -65,10 +65,6 @@ MyPictures* ColoringLevelSelectGroups::GetMyPictures() const {
 
 int ColoringLevelSelectGroups::GetCurrentGameIndex() const { return m_controller ? m_controller->GetCurrentGameIndex() : 0; }
 
-void ColoringLevelSelectGroups::PreloadLevelThumbs(int count) const {
-    if (m_controller) m_controller->PreloadLevelThumbs(count);
-}
-
 std::shared_ptr<platform::Sprite> ColoringLevelSelectGroups::GetLevelThumb(const std::string& level) const {
     return m_controller ? m_controller->GetLevelThumb(level) : nullptr;
 }

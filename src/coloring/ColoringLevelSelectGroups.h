@@ -49,8 +49,6 @@ public:
     // The added pictures, or null without a persister.
     MyPictures* GetMyPictures() const;
     std::shared_ptr<platform::Sprite> GetLevelThumb(const std::string& level) const;
-    // Decodes the first `count` pictures' thumbnails side by side, ahead of GetLevelThumb.
-    void PreloadLevelThumbs(int count) const;
     // Plays "levelselect" and opens the picture, recording the shown group.
     void ToGame(const std::string& level);
     // Bound to the home button: opens the confirmation pop-up.

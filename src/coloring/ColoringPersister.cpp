@@ -106,15 +106,6 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(const st
                                            std::to_string(static_cast<long long>(n) + 1));
 }
 
-void ColoringPersister::PreloadGameThumbs(int count) const {
-    const LevelData* folder = CurrentFolder();
-    if (!folder) return;
-    std::vector<std::string> paths;
-    for (int n = 0; n < count; ++n)
-        paths.push_back(folder->m_levelFolder + "/thumb/" + std::to_string(static_cast<long long>(n) + 1));
-    platform::Resources::PreloadSprites(paths);
-}
-
 int ColoringPersister::GetTotalLevel() const {
     const LevelData* folder = CurrentFolder();
     return folder ? folder->m_totalLevel : 0;

@@ -40,9 +40,6 @@ public:
     std::shared_ptr<platform::Sprite> GetGameLevelSprite() const;
     std::shared_ptr<platform::Sprite> GetGameLevelSprite(const std::string& level) const;
     std::shared_ptr<platform::Sprite> GetGameThumbSprite(const std::string& level) const;
-    // Decodes the shipped thumbnails of the first `count` pictures side by side
-    // (Resources::PreloadSprites), ahead of the GetGameThumbSprite calls for them.
-    void PreloadGameThumbs(int count) const;
     int GetTotalLevel() const;
     bool GetIsFirstTime() const;
     void SetIsFirstTime();

@@ -45,7 +45,6 @@ void GroupThumbController::InitGroupThumbController(ColoringLevelSelectGroups& c
     platform::GameObject* strip = tmpl->parent();
     m_thumbArea = strip->transform();
     const int gameIndex = controller.GetCurrentGameIndex();
-    controller.PreloadLevelThumbs(totalLevel);
     for (int i = 0; i < totalLevel; ++i) {
         platform::GameObject* obj = i == 0 ? tmpl : platform::Runtime::Current().Instantiate(tmpl, strip);
         if (!obj) {

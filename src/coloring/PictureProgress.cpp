@@ -10,7 +10,7 @@ namespace {
 constexpr int kColouredDifference = 24;  // summed over red, green and blue
 }
 
-void PictureProgress::Build(const platform::Texture2D& art, int minPixels) {
+void PictureProgress::Build(const platform::Texture2D& art, int minPixels, const std::atomic<bool>* stop) {
     m_width = art.width();
     m_height = art.height();
     const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
@@ -19,7 +19,8 @@ void PictureProgress::Build(const platform::Texture2D& art, int minPixels) {
     m_size.clear();
     m_middle.clear();
     if (art.format() != platform::TextureFormat::RGBA32 || art.RawSize() < n * 4) return;
-    const PictureRegions regions(art);
+    const PictureRegions regions(art, stop);
+    if (regions.Stopped()) return;
     const std::uint8_t* px = art.RawData();
     std::vector<long long> size, sx, sy;
     for (int y = 0; y < m_height; ++y) {

@@ -4,6 +4,7 @@
 // from the line art.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace Puddlefern::Coloring {
 
 class PictureProgress {
 public:
-    // Over `art`; regions of fewer than `minPixels` pixels are left out.
-    void Build(const platform::Texture2D& art, int minPixels);
+    // Over `art`; regions of fewer than `minPixels` pixels are left out. A
+    // build that `stop` ends early (another thread asks) leaves no regions.
+    void Build(const platform::Texture2D& art, int minPixels, const std::atomic<bool>* stop = nullptr);
     int Count() const { return static_cast<int>(m_size.size()); }
     // The counted regions of `current` (a picture over the same art) that hold a colour.
     int Coloured(const platform::Texture2D& current) const;

@@ -15,7 +15,8 @@ struct RowRange {
 };
 }  // namespace
 
-PictureRegions::PictureRegions(const platform::Texture2D& art) : m_width(art.width()), m_height(art.height()) {
+PictureRegions::PictureRegions(const platform::Texture2D& art, const std::atomic<bool>* stop)
+    : m_width(art.width()), m_height(art.height()) {
     const std::size_t w = static_cast<std::size_t>(m_width);
     m_labels.assign(w * static_cast<std::size_t>(m_height), 0);
     const int bpp = art.BytesPerPixel();
@@ -29,6 +30,10 @@ PictureRegions::PictureRegions(const platform::Texture2D& art) : m_width(art.wid
     std::uint32_t next = 1;
     std::vector<RowRange> stack;
     for (int sy = 0; sy < m_height; ++sy) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            m_stopped = true;
+            return;
+        }
         for (int sx = 0; sx < m_width; ++sx) {
             if (m_labels[static_cast<std::size_t>(sy) * w + static_cast<std::size_t>(sx)] != kOpen) continue;
             const std::uint32_t label = next++;

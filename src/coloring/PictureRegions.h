@@ -4,6 +4,7 @@
 // neighbours, bounded by the dark lines.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,10 @@ class PictureRegions {
 public:
     // Label 0: a line pixel (red, green and blue all at most 102) or a
     // see-through one (alpha below 0.1). Others: 1, 2, ... by region.
-    explicit PictureRegions(const platform::Texture2D& lineArt);
+    // When `stop` turns true (another thread asks) the labelling ends early,
+    // leaving the labels unusable: Stopped() tells.
+    explicit PictureRegions(const platform::Texture2D& lineArt, const std::atomic<bool>* stop = nullptr);
+    bool Stopped() const { return m_stopped; }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -29,6 +33,7 @@ public:
 private:
     int m_width = 0, m_height = 0;
     std::vector<std::uint32_t> m_labels;
+    bool m_stopped = false;
 };
 
 }  // namespace Puddlefern::Coloring

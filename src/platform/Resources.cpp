@@ -1,11 +1,7 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
 
 #include "platform/AudioClip.h"
 #include "platform/Files.h"
@@ -62,7 +58,8 @@ std::shared_ptr<Sprite> ReadSprite(std::string_view path) {
     if (!bytes) return nullptr;
     auto tex = std::make_shared<Texture2D>(1, 1);
     tex->name = std::string(path);  // named in a decoding error
-    if (!tex->LoadImage(*bytes)) return nullptr;
+    // Decoded when first drawn or read: a sprite of an object never shown costs no decode.
+    if (!tex->LoadImageWhenUsed(std::move(*bytes))) return nullptr;
     auto sprite = Sprite::Create(tex, Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
                                  Vector2{0.5f, 0.5f});
     if (sprite) sprite->name = BaseName(path);
@@ -133,46 +130,6 @@ void Resources::ClearCache() {
     TheCache().sprites.clear();
     TheCache().clips.clear();
     TheCache().templates.clear();
-}
-
-void Resources::PreloadSprites(std::span<const std::string> paths) {
-#ifndef __EMSCRIPTEN__
-    struct Job {
-        std::string path;
-        std::shared_ptr<Sprite> sprite;
-    };
-    std::vector<Job> jobs;
-    auto& sprites = TheCache().sprites;
-    for (const std::string& p : paths)
-        if (PathIsSafe(p) && !sprites.contains(p) &&
-            std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.path == p; }))
-            jobs.push_back({p, nullptr});
-    const unsigned threads = std::min<unsigned>(4, std::max(1u, std::thread::hardware_concurrency()));
-    if (jobs.size() < 2 || threads < 2) return;
-    FileOf("", "");  // the assets folder is known (checked here, on the main thread)
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        // A picture that fails is left for LoadSprite, which logs why on the main thread.
-        std::vector<Log::HeldLine> dropped;
-        Log::HoldOnThisThread(&dropped);
-        for (std::size_t i; (i = next++) < jobs.size();) jobs[i].sprite = ReadSprite(jobs[i].path);
-        Log::HoldOnThisThread(nullptr);
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < std::min<std::size_t>(threads, jobs.size()); ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (...) {  // no more threads to be had: fewer do the work
-            break;
-        }
-    }
-    work();
-    for (std::thread& t : helpers) t.join();
-    for (Job& j : jobs)
-        if (j.sprite) sprites.emplace(std::move(j.path), std::move(j.sprite));
-#else
-    (void)paths;  // one thread: each sprite decodes when it is first asked for
-#endif
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +22,9 @@ public:
     static void SetAssetsRoot(std::string assetsRoot);
     static const std::string& AssetsRoot();
 
+    // The file is read and its header and checksums checked now; its pixels are
+    // decoded when first drawn or read (see Texture2D::LoadImageWhenUsed).
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
-    // Reads and decodes the sprites not cached yet side by side on a few
-    // threads (natively; one at a time when first asked for in a browser), so
-    // the LoadSprite calls that follow find them cached. Call on the main thread.
-    static void PreloadSprites(std::span<const std::string> paths);
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
     static std::shared_ptr<TemplateAsset> LoadTemplate(std::string_view path);
 

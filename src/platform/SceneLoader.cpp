@@ -96,26 +96,6 @@ bool SceneLoader::LoadScene(const std::string& file, Scene& scene, std::string& 
     return LoadSceneText(*text, file, scene, error);
 }
 
-namespace {
-
-void CollectSpritePaths(const Json& j, std::vector<std::string>& out) {
-    if (j.is_string()) {
-        const std::string& s = j.get_ref<const std::string&>();
-        if (s.starts_with("sprite:")) out.push_back(s.substr(7));
-    } else if (j.is_array() || j.is_object()) {
-        for (const Json& child : j) CollectSpritePaths(child, out);
-    }
-}
-
-// Every sprite the scene names is decoded before the build asks for them one by one.
-void PreloadSpritesOf(const Json& scene) {
-    std::vector<std::string> paths;
-    CollectSpritePaths(scene, paths);
-    Resources::PreloadSprites(paths);
-}
-
-}  // namespace
-
 bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, Scene& scene, std::string& error) {
     std::string parseError;
     auto j = JsonText::Parse(text, &parseError, true);
@@ -123,7 +103,6 @@ bool SceneLoader::LoadSceneText(std::string_view text, const std::string& file, 
         error = file + ": " + parseError;
         return false;
     }
-    PreloadSpritesOf(*j);
     ReadContext ctx;
     ctx.file = file;
     ctx.allowUnknownFields = false;  // scene data names only fields that exist, nested records too

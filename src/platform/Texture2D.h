@@ -98,9 +98,12 @@ public:
     // Raw bytes, layout as above, BytesPerPixel() per pixel. Code writing
     // through these must call MarkChanged for the box (or rows) it touched:
     // the renderer uploads and repaints only what was marked.
-    std::uint8_t* RawData() { return m_data.data(); }
-    const std::uint8_t* RawData() const { return m_data.data(); }
-    std::size_t RawSize() const { return m_data.size(); }
+    std::uint8_t* RawData() {
+        Pixels();
+        return m_data.data();
+    }
+    const std::uint8_t* RawData() const { return Pixels().data(); }
+    std::size_t RawSize() const { return Pixels().size(); }
     void MarkChanged(int yMin, int yMax);   // whole rows
     void MarkChanged(const TexelBox& box);  // clipped to the texture
 
@@ -116,6 +119,17 @@ public:
     // Decodes a PNG of any colour type; the texture becomes RGBA32 of the image's
     // size with every row pending. On failure logs one line and changes nothing.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // As LoadImage, but now only the header is read and every chunk's checksum
+    // checked: the size is known at once, the pixels are decoded when first
+    // used (any pixel read or write, a copy, an upload) or by DecodePending.
+    // Pixels that then fail to decode are logged once and left transparent.
+    // A texture whose pixels wait is used from one thread at a time.
+    bool LoadImageWhenUsed(std::vector<std::uint8_t> bytes);
+    bool PixelsPending() const { return m_png != nullptr; }
+    // Decodes the waiting pixels of these textures side by side (natively on
+    // up to 4 threads; one after the other in a browser). Call on the thread
+    // that uses them; a null entry or one already decoded is passed over.
+    static void DecodePending(std::span<Texture2D* const> textures);
     // RGBA or RGB PNG by format(); filtering off for speed. Empty (and a log line) on failure.
     std::vector<std::uint8_t> EncodeToPNG(int compressionLevel = 1) const;
 
@@ -129,11 +143,19 @@ private:
     int WrapY(int y) const;
     void MarkAllChanged() { MarkChanged(0, m_height - 1); }
     void ClearChanges() { m_changed = m_upload = {}; }
+    // The pixels, decoded first when they still wait.
+    PixelBytes& Pixels() const {
+        if (m_png) DecodeWaiting();
+        return m_data;
+    }
+    void DecodeWaiting() const;
 
     int m_width = 1;
     int m_height = 1;
     TextureFormat m_format = TextureFormat::RGBA32;
-    PixelBytes m_data;
+    // Filled from m_png on first use, so even a const texture may decode.
+    mutable PixelBytes m_data;
+    mutable std::unique_ptr<std::vector<std::uint8_t>> m_png;  // the PNG whose pixels wait
     std::uint64_t m_id = 0;
     std::uint64_t m_updateCount = 0;
     TexelBox m_changed, m_upload;

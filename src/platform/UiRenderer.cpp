@@ -50,6 +50,11 @@ void UiRenderer::Run(float) {
                 list.quads.size() == m_last.quads.size() && SameColor(list.clearColor, m_last.clearColor);
     for (size_t i = 0; same && i < list.quads.size(); ++i) same = SameQuad(list.quads[i], m_last.quads[i]);
     if (same) return;
+    // Sprites shown for the first time are decoded now, side by side.
+    m_decode.clear();
+    for (const auto& q : list.quads)
+        if (q.texture && q.texture->PixelsPending()) m_decode.push_back(const_cast<Texture2D*>(q.texture));
+    if (!m_decode.empty()) Texture2D::DecodePending(m_decode);
     m_device.Draw(list);
     ++m_drawCount;
     std::swap(m_last, list);

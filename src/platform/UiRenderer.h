@@ -33,6 +33,7 @@ private:
     bool m_valid = false;
     DrawList m_last, m_next;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_lastTextures, m_nextTextures;  // id, update count
+    std::vector<Texture2D*> m_decode;  // the textures of the frame whose pixels wait
     Vector2 m_lastSize;
     long long m_drawCount = 0;
 };

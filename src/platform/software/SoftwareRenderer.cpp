@@ -79,7 +79,8 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
     if (c.width != texture.width() || c.height != texture.height()) {
         c.width = texture.width();
         c.height = texture.height();
-        c.rgba.assign(static_cast<std::size_t>(c.width) * c.height, 0);
+        c.rgba.clear();
+        c.rgba.resize(static_cast<std::size_t>(c.width) * c.height);
         box = {0, 0, c.width - 1, c.height - 1};
         pending = true;
     }

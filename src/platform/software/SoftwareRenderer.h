@@ -75,7 +75,8 @@ public:
 private:
     struct CachedTexture {
         int width = 0, height = 0;
-        std::vector<std::uint32_t> rgba;  // packed as in m_pixels, row 0 at the bottom
+        // Packed as in m_pixels, row 0 at the bottom; a new size is uploaded whole, so not cleared first.
+        std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>> rgba;
         long long lastDraw = 0;
         std::uint64_t version = 0;  // counts the changes of rgba
         TexelBox changed;           // the texels the last change wrote
