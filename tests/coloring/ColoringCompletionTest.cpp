@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,12 @@ TEST(PictureProgressTest, CountsRegionsAboveTheFloorAndThoseHoldingAColour) {
     PictureProgress r;
     r.Build(line, 2);
     EXPECT_EQ(r.Coloured(Texture2D(3, 3)), 0) << "a picture of another size holds nothing";
+    // Asked to stop (the screen closed while its regions were being found on another thread).
+    const std::atomic<bool> stop{true};
+    r.Build(line, 2, &stop);
+    EXPECT_EQ(r.Count(), 0) << "a build asked to stop leaves no regions";
+    EXPECT_EQ(r.Coloured(Draw(cases[2].painted, true)), 0);
+    EXPECT_EQ(r.LargestRegionPoint(), (platform::Vector2{-1, -1}));
 }
 
 class ColoringCompletionTest : public LaunchTest {

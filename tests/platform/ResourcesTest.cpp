@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "platform/AudioClip.h"
 #include "platform/Resources.h"
+#include "platform/Sprite.h"
 #include "platform/TemplateAsset.h"
 #include "platform/Texture2D.h"
 
@@ -367,25 +368,26 @@ TEST_F(ResourcesTest, LoadsByPathSharesAndLoadsFoldersInNameOrder) {
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
-// Preloading decodes side by side what LoadSprite then finds cached; what it
-// cannot read is left for LoadSprite, which logs it as it always does.
-TEST_F(ResourcesTest, PreloadedSpritesAreTheOnesLoadSpriteGives) {
+// A sprite is read and checked when loaded, its pixels decoded at their
+// first use: the size is there at once, the pixels are the file's, and a
+// broken file still gives null and one line when asked for.
+TEST_F(ResourcesTest, ASpriteKnowsItsSizeAtOnceAndDecodesItsPixelsWhenFirstUsed) {
+    Texture2D pattern(4, 1);
+    pattern.SetPixel32(3, 0, {1, 2, 3, 4});
+    dir.WriteBytes("resources/ui/p.png", pattern.EncodeToPNG());
     LogCapture log;
-    const std::vector<std::string> paths = {"ui/b", "ui/10", "ui/2", "ui/b", "ui/broken", "ui/none", "../x"};
-    Resources::PreloadSprites(paths);
-    EXPECT_EQ(log.ErrorCount(), 0) << "preloading logs nothing";
-    const auto b = Resources::LoadSprite("ui/b");
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->rect(), (Rect{0, 0, 2, 1}));
-    EXPECT_EQ(b->name, "b");
-    ASSERT_NE(Resources::LoadSprite("ui/2"), nullptr);
-    EXPECT_EQ(Resources::LoadSprite("ui/2")->rect(), (Rect{0, 0, 4, 1}));
-    EXPECT_EQ(Resources::LoadSprite("ui/b"), b);
+    const auto p = Resources::LoadSprite("ui/p");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->rect(), (Rect{0, 0, 4, 1}));
+    ASSERT_NE(p->texture(), nullptr);
+    EXPECT_TRUE(p->texture()->PixelsPending());
+    EXPECT_EQ(p->texture()->name, "ui/p");
+    EXPECT_EQ(p->texture()->GetPixel32(3, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_FALSE(p->texture()->PixelsPending());
+    EXPECT_EQ(Resources::LoadSprite("ui/p"), p);
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(Resources::LoadSprite("ui/broken"), nullptr);
-    EXPECT_EQ(log.ErrorCount(), 1) << "the broken one logs once, when asked for";
-    Resources::PreloadSprites(paths);  // all cached or failing: nothing new
-    EXPECT_EQ(Resources::LoadSprite("ui/b"), b);
+    EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST_F(ResourcesTest, AMissingOrBrokenAssetGivesNullAndOneLine) {

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -381,18 +384,127 @@ TEST(Texture2D, BadPngFailsWithOneLineAndLeavesTextureUnchanged) {
         int lo, hi;
         t.TakeUploadRows(lo, hi);
         auto before = t.GetPixels32();
-        LogCapture log;
-        EXPECT_FALSE(t.LoadImage(c.bytes));
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.ErrorCount(), 1);
-        EXPECT_TRUE(log.Contains("victim"));
-        EXPECT_EQ(t.width(), 3);
-        EXPECT_EQ(t.height(), 2);
-        EXPECT_EQ(t.format(), TextureFormat::RGB24);
-        EXPECT_EQ(t.GetPixels32(), before);
-        t.Apply();
-        EXPECT_FALSE(t.TakeUploadRows(lo, hi)) << "a failed load must not schedule an upload";
+        for (bool whenUsed : {false, true}) {
+            SCOPED_TRACE(whenUsed ? "decoded when used" : "decoded at once");
+            LogCapture log;
+            EXPECT_FALSE(whenUsed ? t.LoadImageWhenUsed(c.bytes) : t.LoadImage(c.bytes));
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_EQ(log.ErrorCount(), 1);
+            EXPECT_TRUE(log.Contains("victim"));
+            EXPECT_FALSE(t.PixelsPending());
+            EXPECT_EQ(t.width(), 3);
+            EXPECT_EQ(t.height(), 2);
+            EXPECT_EQ(t.format(), TextureFormat::RGB24);
+            EXPECT_EQ(t.GetPixels32(), before);
+            t.Apply();
+            EXPECT_FALSE(t.TakeUploadRows(lo, hi)) << "a failed load must not schedule an upload";
+        }
     }
+}
+
+// Bytes of a PNG whose image data is replaced by `data` under a checksum that
+// matches it: only decoding the pixels can tell that they are bad.
+std::vector<std::uint8_t> WithImageData(const std::vector<std::uint8_t>& png, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + 33);  // signature and header chunk
+    PutBE32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    out.insert(out.end(), data.begin(), data.end());
+    PutBE32(out, Crc32(out.data() + typeAt, out.size() - typeAt));
+    out.insert(out.end(), png.end() - 12, png.end());  // the end chunk
+    return out;
+}
+
+TEST(Texture2D, PixelsLoadedWhenUsedAreDecodedAtTheFirstUseAndMatchAnImmediateLoad) {
+    const Texture2D source = Pattern(7, 5, TextureFormat::RGBA32);
+    const auto png = source.EncodeToPNG(6);
+    Texture2D now(1, 1);
+    ASSERT_TRUE(now.LoadImage(png));
+    // Every kind of first use decodes, the same pixels as LoadImage and the same rows pending.
+    const struct {
+        const char* what;
+        std::function<void(Texture2D&)> use;
+    } uses[] = {
+        {"a pixel read", [](Texture2D& t) { (void)t.GetPixel32(0, 0); }},
+        {"a pixel write", [](Texture2D& t) { t.SetPixel32(6, 4, t.GetPixel32(6, 4)); }},
+        {"raw bytes", [](Texture2D& t) { (void)t.RawData(); }},
+        {"a copy", [](Texture2D& t) { Texture2D copy = t; }},
+        {"an encode", [](Texture2D& t) { (void)t.EncodeToPNG(); }},
+        {"a batch",
+         [](Texture2D& t) {
+             Texture2D* batch[] = {&t, nullptr, &t};
+             Texture2D::DecodePending(batch);
+         }},
+    };
+    for (const auto& u : uses) {
+        SCOPED_TRACE(u.what);
+        LogCapture log;
+        Texture2D later(1, 1);
+        ASSERT_TRUE(later.LoadImageWhenUsed(png));
+        EXPECT_TRUE(later.PixelsPending());
+        EXPECT_EQ(later.width(), 7);
+        EXPECT_EQ(later.height(), 5);
+        EXPECT_EQ(later.format(), TextureFormat::RGBA32);
+        u.use(later);
+        EXPECT_FALSE(later.PixelsPending());
+        EXPECT_EQ(later.GetPixels32(), source.GetPixels32());
+        later.Apply();
+        TexelBox box;
+        ASSERT_TRUE(later.TakeUploadBox(box));
+        EXPECT_EQ(box, (TexelBox{0, 0, 6, 4}));
+        EXPECT_EQ(log.ErrorCount(), 0);
+    }
+    // A reload or a new size drops pixels still waiting.
+    Texture2D reloaded(1, 1);
+    ASSERT_TRUE(reloaded.LoadImageWhenUsed(png));
+    ASSERT_TRUE(reloaded.LoadImage(Pattern(2, 3, TextureFormat::RGBA32).EncodeToPNG()));
+    EXPECT_FALSE(reloaded.PixelsPending());
+    EXPECT_EQ(reloaded.GetPixels32(), Pattern(2, 3, TextureFormat::RGBA32).GetPixels32());
+    ASSERT_TRUE(reloaded.LoadImageWhenUsed(png));
+    reloaded.Reinitialize(2, 2, TextureFormat::RGB24);
+    EXPECT_FALSE(reloaded.PixelsPending());
+    EXPECT_EQ(reloaded.GetPixel32(1, 1), (Color32{0, 0, 0, 255}));
+}
+
+TEST(Texture2D, ABatchDecodesManyTexturesAsEachWouldAloneAndLogsThoseThatFail) {
+    // Pixel data that checks out chunk by chunk but does not inflate: found only when decoded.
+    const auto good = Pattern(9, 4, TextureFormat::RGBA32).EncodeToPNG();
+    const auto badData = WithImageData(good, {0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF, 0x00});
+    std::vector<std::unique_ptr<Texture2D>> textures;  // a copy would decode
+    std::vector<std::vector<Color32>> expected;
+    for (int i = 0; i < 12; ++i) {
+        const int w = 3 + i, h = 1 + i % 4;
+        const bool bad = i == 5 || i == 9;
+        auto t = std::make_unique<Texture2D>(1, 1);
+        t->name = "t" + std::to_string(i);
+        ASSERT_TRUE(t->LoadImageWhenUsed(bad ? badData : Pattern(w, h, TextureFormat::RGBA32).EncodeToPNG(i % 10)));
+        expected.push_back(bad ? std::vector<Color32>(9 * 4, Color32{0, 0, 0, 0})
+                               : Pattern(w, h, TextureFormat::RGBA32).GetPixels32());
+        textures.push_back(std::move(t));
+    }
+    std::vector<Texture2D*> batch;
+    for (auto& t : textures) batch.push_back(t.get());
+    LogCapture log;
+    Texture2D::DecodePending(batch);
+    EXPECT_EQ(log.ErrorCount(), 2);
+    EXPECT_TRUE(log.Contains("'t5'"));
+    EXPECT_TRUE(log.Contains("'t9'"));
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(textures[i]->PixelsPending());
+        EXPECT_EQ(textures[i]->GetPixels32(), expected[i]) << "a texture that fails stays transparent at its size";
+    }
+    Texture2D::DecodePending(batch);  // nothing waits any more
+    EXPECT_EQ(log.ErrorCount(), 2);
+
+    // One texture alone, decoded by its first use, fails the same way.
+    Texture2D alone(1, 1);
+    alone.name = "alone";
+    ASSERT_TRUE(alone.LoadImageWhenUsed(badData));
+    EXPECT_EQ(alone.GetPixel32(8, 3), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(log.ErrorCount(), 3);
+    EXPECT_TRUE(log.Contains("'alone'"));
+    EXPECT_FALSE(Texture2D(1, 1).LoadImage(badData)) << "decoded at once, the same bytes are refused";
 }
 
 TEST(Texture2D, CopyIsIndependent) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -117,6 +118,41 @@ TEST_F(UiRendererTest, UnchangedFramesAreNotDrawnAndChangesAre) {
     renderer.Run(0);
     EXPECT_EQ(device.draws, 5);
     EXPECT_TRUE(device.last.quads.empty());
+}
+
+// Pixels loaded to be decoded when used: those of the frame's drawn images
+// are decoded before the device sees them; a hidden or see-through image's
+// never are, until it shows.
+TEST_F(UiRendererTest, OnlyTheSpritesAFrameDrawsAreDecoded) {
+    Texture2D pattern(3, 2);
+    pattern.SetPixel32(2, 1, {10, 20, 30, 255});
+    const std::vector<std::uint8_t> png = pattern.EncodeToPNG();
+    auto image = [&](const char* name, Vector2 pos) {
+        auto tex = std::make_shared<Texture2D>(1, 1);
+        EXPECT_TRUE(tex->LoadImageWhenUsed(png));
+        Image* img = Box(name, canvas, pos, 50, {1, 1, 1, 1});
+        img->sprite = Sprite::Create(tex, Rect{0, 0, 3, 2}, {0.5f, 0.5f});
+        return img;
+    };
+    Image* shown = image("Shown", {0, 0});
+    Image* second = image("Second", {100, 0});
+    Image* hidden = image("Hidden", {200, 0});
+    hidden->gameObject()->SetActive(false);
+    Image* clear = image("Clear", {300, 0});
+    clear->color.a = 0;
+    renderer.Run(0);
+    ASSERT_EQ(device.draws, 1);
+    ASSERT_EQ(device.last.quads.size(), 2u);
+    for (Image* img : {shown, second}) {
+        EXPECT_FALSE(img->sprite->texture()->PixelsPending());
+        EXPECT_EQ(img->sprite->texture()->GetPixel32(2, 1), (Color32{10, 20, 30, 255}));
+    }
+    EXPECT_TRUE(hidden->sprite->texture()->PixelsPending());
+    EXPECT_TRUE(clear->sprite->texture()->PixelsPending());
+    hidden->gameObject()->SetActive(true);
+    renderer.Run(0);
+    EXPECT_FALSE(hidden->sprite->texture()->PixelsPending()) << "decoded when it first shows";
+    EXPECT_TRUE(clear->sprite->texture()->PixelsPending());
 }
 
 TEST_F(UiRendererTest, MissingSpriteDrawsNothingButNoSpriteDrawsItsColour) {
