@@ -81,9 +81,8 @@ private:
 
     bool m_prepared = false;
     mutable PictureProgress m_regions;  // built late by Progress() when one thread must do it
-    struct RegionsBuild;  // m_regions being built on a thread of its own, or due
+    struct RegionsBuild;                // m_regions being built on a thread of its own, or due
     mutable std::unique_ptr<RegionsBuild> m_build;
-    int m_buildLaterPixels = -1;  // without threads: the size floor of a build due next frame
     std::uint64_t m_seenUpdate = ~std::uint64_t{0};
     float m_sinceLook = 0;
     int m_coloured = 0;
