@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<std::vector<double>>> times(apps.size(), std::vector<std::vector<double>>(kScenes + 1));
     auto args = [&](const std::string& app, int scene) {
         if (scene == kScenes) return std::vector<std::string>{app, "--help"};
-        return std::vector<std::string>{app,  "--headless", "--data-dir", folder, "--size",
+        return std::vector<std::string>{app,  "--headless", "--data-dir", folder,    "--size",
                                         size, "--frames",   "1",          "--scene", scenes[scene]};
     };
     // One untimed round: the files are in the page cache and the data folder holds what a first run writes.
