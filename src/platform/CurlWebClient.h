@@ -1,5 +1,6 @@
 // The real web client over libcurl's multi interface (the only place libcurl
-// appears). Transfers move on only inside Poll, which never waits; http and
+// appears; the library is opened at the first transfer, so a run that
+// downloads nothing never loads it). Transfers move on only inside Poll, which never waits; http and
 // https are the only protocols, also after a redirect, and every limit of
 // WebLimits ends the transfer with its own error text and a log line.
 #pragma once
@@ -27,7 +28,8 @@ private:
     struct Transfer;
     void Finish(Transfer& t, int code);
 
-    void* m_multi = nullptr;
+    void* m_multi = nullptr;  // made at the first transfer
+    bool m_multiFailed = false;
     std::vector<std::unique_ptr<Transfer>> m_transfers;
 };
 
