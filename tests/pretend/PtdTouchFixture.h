@@ -123,6 +123,27 @@ protected:
         Up(p);
         Frames(1);
     }
+    // Drags the object `id` by `by` from its centre, lets it glide to rest
+    // and returns its anchored position then.
+    Vector2 DragToRest(const std::string& id, Vector2 by) {
+        Drag(Centre(id), by);
+        Seconds(2);
+        return Rt(id)->anchoredPosition();
+    }
+    // A strip object at x = 0 scrolling along x within [-400, 0] follows a
+    // drag along its axis only, glides on within its limits and sends nothing.
+    void ExpectDragsScrollTheStripWithinItsLimits(const std::string& id) {
+        SCOPED_TRACE(id);
+        Heard();
+        const float y = Rt(id)->anchoredPosition().y;
+        const Vector2 nudged = DragToRest(id, {-60, 0});  // 120 units left, then a glide
+        EXPECT_LT(nudged.x, -100);
+        EXPECT_GE(nudged.x, -400);
+        EXPECT_FLOAT_EQ(nudged.y, y);
+        EXPECT_EQ(DragToRest(id, {-400, 80}), (Vector2{-400, y}));  // the low limit; across is ignored
+        EXPECT_EQ(DragToRest(id, {450, 0}), (Vector2{0, y}));       // the high limit
+        EXPECT_TRUE(Heard().empty());
+    }
 
     // Event ids the Ear heard since the last call, in order.
     Strings Heard() {

@@ -101,6 +101,12 @@ TEST_F(PtdLogicTest, SelectionMakesAnItemPerPictureAndSendsTheTappedOne) {
     EXPECT_TRUE(Heard().empty());
 }
 
+TEST_F(PtdLogicTest, ADragScrollsTheSelectionStripWithinItsLimitsAndPicksNothing) {
+    Start();
+    LayOutStrip();
+    ExpectDragsScrollTheStripWithinItsLimits("Strip");
+}
+
 TEST_F(PtdLogicTest, ASelectionStripIsLaidOutByAStackableOnItsObject) {
     Start();
     auto* row = Comp<PtdSelection>("Row");

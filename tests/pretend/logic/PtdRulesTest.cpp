@@ -211,5 +211,10 @@ TEST_F(PtdRulesTest, ContainerStripNamesItsContainersAndSendsTheTappedOne) {
     EXPECT_EQ(Heard(), (Strings{"balloon", "sun"}));
 }
 
+TEST_F(PtdRulesTest, ADragScrollsTheContainerStripWithinItsLimitsAndPicksNothing) {
+    Start();
+    ExpectDragsScrollTheStripWithinItsLimits("Shelf");
+}
+
 }  // namespace
 }  // namespace ptdtest
