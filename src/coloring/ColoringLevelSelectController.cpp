@@ -6,6 +6,7 @@
 #include "audio/SfxManager.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/MyPictures.h"
+#include "coloring/StickerBoard.h"
 #include "core/GamePersisters.h"
 #include "core/QuorEngine.h"
 #include "platform/FieldTypes.h"
@@ -84,6 +85,19 @@ void ColoringLevelSelectController::ToGame(const std::string& level, int groupIn
 }
 
 void ColoringLevelSelectController::ToMenu() { ChangeScene("Menu"); }
+
+bool ColoringLevelSelectController::RemoveMyPicture(int id) {
+    ColoringPersister* persister = m_persister.get();
+    if (!persister || !persister->GetMyPictures().Remove(id)) return false;
+    // A later picture may get the same id back (a record rebuilt from the files).
+    persister->SetFinished(MyPictures::kGameIndex, id, false);
+    if (m_persisters) {
+        if (auto* ptd = m_persisters->GetPersister<Quorvin::Pretend::PtdPersister>())
+            StickerBoard::ForgetPicture(*ptd, std::to_string(MyPictures::kGameIndex) + "_" + std::to_string(id));
+        m_persisters->SaveAll();
+    }
+    return true;
+}
 
 void ColoringLevelSelectController::ChangeScene(const std::string& scene) {
     if (m_persisters) m_persisters->SaveAll();

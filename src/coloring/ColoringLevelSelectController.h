@@ -53,6 +53,9 @@ public:
     // current picture and opens it.
     void ToGame(const std::string& level, int groupIndex);
     void ToMenu();
+    // Takes an added picture out of the book with everything kept of it: its
+    // files, its finished mark, its stickers and background (saved at once).
+    bool RemoveMyPicture(int id);
     // One play of an effect, no delay, no fade.
     void OnPlaySound(const std::string& sound);
 

@@ -145,7 +145,7 @@ bool MyPicturesPanel::TakeTap(const std::string& level) {
     ShowRemoveButton(m_removeButton && m_removeButton->activeSelf());
     int id = -1;
     ColoringPersister* persister = m_controller ? m_controller->Persister() : nullptr;
-    if (persister && MyPictures::ParseLevelText(level, id) && persister->GetMyPictures().Remove(id)) {
+    if (persister && MyPictures::ParseLevelText(level, id) && m_controller->RemoveMyPicture(id)) {
         persister->CurrentGroupIndex = kMyPicturesTitle;
         Reload();
     }

@@ -92,6 +92,11 @@ std::vector<StickerPlacement> StickerBoard::Placements() const {
     return out;
 }
 
+void StickerBoard::ForgetPicture(Pretend::PtdPersister& persister, const std::string& pictureKey) {
+    persister.ForgetPairs(kStickersKey + pictureKey);
+    persister.ForgetPairs(kBackgroundKey + pictureKey);
+}
+
 void StickerBoard::WriteRecord() {
     Pretend::PtdObject* owner = Owner();
     if (!owner) return;

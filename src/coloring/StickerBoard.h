@@ -93,6 +93,8 @@ public:
     std::vector<StickerPlacement> Placements() const;
     // The key this picture's decoration is kept under ("<game>_<level>").
     const std::string& PictureKey() const { return m_pictureKey; }
+    // Forgets a picture's stickers and background, for a picture that is gone.
+    static void ForgetPicture(Quorvin::Pretend::PtdPersister& persister, const std::string& pictureKey);
     static constexpr const char* kStickersKey = "stickers_";
     static constexpr const char* kBackgroundKey = "background_";
     static constexpr const char* kCarriedKey = "shared_carried";

@@ -145,6 +145,14 @@ TEST_F(MyPicturesFlow, RemovingAPictureAfterTheGateDeletesItsFiles) {
     gate->replace(at, on.size(), "\"m_isOn\": false");
     ASSERT_TRUE(platform::Files::WriteAllText(assets + "/templates/Systems/GrownUpsGate.json", *gate));
 
+    // What a picture 0 may have left from the play scene and its finish, beside
+    // what another picture keeps: only picture 0's go with it.
+    ASSERT_TRUE(platform::Files::WriteAllText(dir + "/data/coloring.txt", R"({"Ver":1,"Finished":["0_3","99_0"]})"));
+    ASSERT_TRUE(platform::Files::WriteAllText(
+        dir + "/data/ptddata.txt", R"({"m_sceneData":[{"m_sceneId":"Sticker","m_saveables":[{"id":"board","kv":[)"
+                                   R"({"k":"stickers_99_0","v":"star;1;2;1;0"},{"k":"stickers_0_3","v":"star;5;6;1;0"},)"
+                                   R"({"k":"background_99_0","v":"bg2"},{"k":"background_0_3","v":"bg1"}]}]}]})"));
+
     // Add it, colour it, then the bin and a tap on it.
     const std::string script = R"([{"wait": 0.3}, {"tap": [270, 510]}, {"wait": 1.0}, {"screenshot": "@/0-card.png"},
         {"tap": [270, 470]}, {"wait": 1.0}, {"tap": [135, 330]}, {"wait": 1.0}, {"tap": [270, 380]}, {"wait": 0.3},
@@ -163,6 +171,13 @@ TEST_F(MyPicturesFlow, RemovingAPictureAfterTheGateDeletesItsFiles) {
     const auto record = platform::Files::ReadAllText(dir + "/data/mypictures/pictures.txt");
     ASSERT_TRUE(record);
     EXPECT_EQ(*record, R"({"Ver":1,"NextId":1,"Pictures":[]})");
+    const auto state = platform::Files::ReadAllText(dir + "/data/coloring.txt");
+    const auto play = platform::Files::ReadAllText(dir + "/data/ptddata.txt");
+    ASSERT_TRUE(state && play);
+    EXPECT_EQ(state->find("99_0"), std::string::npos) << *state;
+    EXPECT_NE(state->find("\"0_3\""), std::string::npos) << *state;
+    EXPECT_EQ(play->find("99_0"), std::string::npos) << *play;
+    for (const char* kept : {"stickers_0_3", "background_0_3"}) EXPECT_NE(play->find(kept), std::string::npos) << *play;
     // With none left the group has gone: the grid shows the book again, no red in its first place.
     EXPECT_EQ(Count(LoadPng(dir + "/2-removed.png"), kThumb[0], kThumb[1], kThumb[2], kThumb[3], IsRed), 0);
 }

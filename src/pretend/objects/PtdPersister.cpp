@@ -1,6 +1,7 @@
 #include "pretend/objects/PtdPersister.h"
 
 #include "core/IDataSerializer.h"
+#include "core/StringExt.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "pretend/objects/SaveKeys.h"
@@ -120,6 +121,21 @@ bool PtdPersister::HasScene(const char* operation) const {
     if (m_curSceneData) return true;
     platform::Log::Error(std::string("pretend persister: ") + operation + " before a scene was selected: ignored");
     return false;
+}
+
+int PtdPersister::ForgetPairs(std::string_view key) {
+    int removed = 0;
+    auto forget = [&](SaveObjectData* obj) {
+        if (obj)
+            removed +=
+                static_cast<int>(std::erase_if(obj->kv, [&](const KVData& p) { return StringExt::IsEqual(p.k, key); }));
+    };
+    for (const auto& scene : m_data.m_sceneData)
+        if (scene)
+            for (const auto& obj : scene->m_saveables) forget(obj.get());
+    forget(m_data.m_records.get());
+    forget(m_data.m_processedRecords.get());
+    return removed;
 }
 
 void PtdPersister::ClearSaveables() {

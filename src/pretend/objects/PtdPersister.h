@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/IPersister.h"
 #include "platform/Component.h"
@@ -40,6 +41,9 @@ public:
     SaveObjectData& GetRecord() { return *m_data.m_records; }
     SaveObjectData& GetProcessedRecord() { return *m_data.m_processedRecords; }
     SaveObjectData& GetTemp() { return *m_temp; }
+    // Removes every pair under `key` from every scene's saved objects and
+    // from both record stores; how many went.
+    int ForgetPairs(std::string_view key);
     // Forgets every scene and every record (the settings stay).
     void FlushSaveObjects() { m_data.ResetData(); }
 
