@@ -35,6 +35,12 @@ run_installed() { # executable expected-assets-folder
   grep -qxF "assets: $2" "$log" || { cat "$log"; fail "$1 did not use the assets at $2"; }
   [[ -s $work/shot.png ]] || fail "$1 drew nothing"
   rm -rf "$work/data" "$work/shot.png"
+  # And in a window (SDL's offscreen drivers stand in for the display and the sound card): the window backend is a
+  # module the installed program must find and open.
+  mkdir -p "$work/data" && cp "$work/privacypolicy.txt" "$work/data/"
+  (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$1" --data-dir "$work/data" --frames 5) >"$log" 2>&1 ||
+    { cat "$log"; fail "$1 did not run in a window"; }
+  rm -rf "$work/data"
 }
 
 # 1. The package's files, unpacked into a scratch root.
@@ -45,6 +51,8 @@ for f in usr/bin/puddlefern-colouring usr/share/puddlefern-colouring/scenes/buil
          "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [[ -e $scratch/$f ]] || fail "the package lacks /$f"
 done
+[[ -n $(find "$scratch/usr/lib" -path '*/puddlefern-colouring/puddlefern-colouring-sdl.so') ]] ||
+  fail "the package lacks the window module puddlefern-colouring-sdl.so"
 for size in 16 24 32 48 64 128 256 512; do
   [[ -e $scratch/usr/share/icons/hicolor/${size}x${size}/apps/$id.png ]] || fail "no ${size}x${size} icon"
 done

@@ -12,6 +12,7 @@
 
 #include "AppOptions.h"
 #include "DemoComponents.h"
+#include "WindowBackend.h"
 #include "coloring/ColoringGameController.h"
 #include "coloring/ColoringPersister.h"
 #include "coloring/ColoringTypes.h"
@@ -29,7 +30,6 @@
 #include "platform/TypeRegistry.h"
 #include "platform/UiRenderer.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
     bo.frames = opt.frames;
     // Before the backend starts: SIGTERM and SIGINT end the run through the frame loop.
     Runtime::InstallQuitSignals();
-    std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : MakeSdlBackend();
-    if (!backend->Start(bo)) return 1;
+    std::unique_ptr<Backend> backend = opt.headless ? MakeHeadlessBackend() : app::MakeWindowBackend();
+    if (!backend || !backend->Start(bo)) return 1;
     // Headless runs download too: the shipped catalogue address is empty, and a
     // scripted run pointed at a local catalogue shows the banner.
     CurlWebClient web;

@@ -273,3 +273,8 @@ void SdlBackend::EndFrame(Runtime&) {
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace platform
+
+// The entry point of the module the app opens for a window (src/app/WindowBackend.h).
+extern "C" __attribute__((visibility("default"))) platform::Backend* pf_make_sdl_backend() {
+    return new platform::SdlBackend();
+}
