@@ -2,7 +2,9 @@
 // list of placements, each for parents up to a width/height ratio, and
 // applies the first that fits whenever the parent's size (or, for a filling
 // placement, its own scale) changes: on a resize, a rotation or a new parent.
-// The runtime runs it with the root canvases' layout, parents before children.
+// The runtime runs it with the root canvases' layout, parents before children,
+// whenever a rectangle or the tree changed (placements changed by code are
+// applied with ApplyLayout).
 #pragma once
 
 #include <vector>

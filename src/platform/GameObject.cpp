@@ -63,6 +63,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, bool wake) {
     Component* p = c.get();
     p->m_gameObject = this;
     m_components.push_back(std::move(c));
+    RectTransform::TouchLayout();  // a canvas added changes the space its rectangle lives in
     if (wake && activeInHierarchy() && !p->m_awoken) {
         p->m_awoken = true;
         Runtime::Guard("Awake", p, [p] { p->Awake(); });

@@ -10,7 +10,12 @@
 
 namespace platform {
 
-PF_FIELDS(RectTransform)
+void RectTransform::VisitFields(FieldVisitor& v) {
+    // The fields may be written through the visitor (loads, copies).
+    Changed();
+    Fields(v);
+    Changed();
+}
 
 Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
     double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
@@ -47,7 +52,31 @@ Rect ParentRect(const RectTransform* rt) {
     const RectTransform* p = rt->SpaceParent();
     return p ? p->rect() : Rect{};
 }
+
+const RectTransform* FindSpaceParent(const RectTransform* rt) {
+    const GameObject* g = rt->gameObject();
+    if (!g || !g->parent()) return nullptr;
+    // A root canvas is a screen overlay, whatever object holds it.
+    if (auto* c = g->GetComponent<Canvas>(); c && c->isRootCanvas()) return nullptr;
+    return g->parent()->transform();
+}
 }  // namespace
+
+const RectTransform::Worked& RectTransform::Work() const {
+    Worked& w = m_worked;
+    if (w.version == s_layoutVersion) return w;
+    w.spaceParent = FindSpaceParent(this);
+    const Rect pr = w.spaceParent ? w.spaceParent->rect() : Rect{};
+    const Vector2 ps = pr.size();
+    const Vector2 size = Vector2::Scale(ps, m_anchorMax - m_anchorMin) + m_sizeDelta;
+    w.rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    const Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
+    const Vector2 local = pr.min() + Vector2::Scale(pr.size(), anchor) + m_anchoredPosition;
+    w.localToParent = Affine2::TRS(local, m_localEulerAngles.z, {m_localScale.x, m_localScale.y});
+    w.worldVersion = 0;
+    w.version = s_layoutVersion;
+    return w;
+}
 
 Vector2 RectTransform::offsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
 Vector2 RectTransform::offsetMax() const {
@@ -68,11 +97,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Changed();
 }
 
-Rect RectTransform::rect() const {
-    Vector2 ps = ParentRect(this).size();
-    Vector2 size = Vector2::Scale(ps, m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
-}
+Rect RectTransform::rect() const { return Work().rect; }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
     Vector2 ps = ParentRect(this).size();
@@ -84,9 +109,8 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
 }
 
 Vector2 RectTransform::localPosition() const {
-    Rect pr = ParentRect(this);
-    Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
-    return pr.min() + Vector2::Scale(pr.size(), anchor) + m_anchoredPosition;
+    const Affine2& m = Work().localToParent;
+    return {m.tx, m.ty};
 }
 
 void RectTransform::SetLocalPosition(Vector2 p) {
@@ -94,13 +118,16 @@ void RectTransform::SetLocalPosition(Vector2 p) {
     Changed();
 }
 
-Affine2 RectTransform::LocalToParent() const {
-    return Affine2::TRS(localPosition(), m_localEulerAngles.z, {m_localScale.x, m_localScale.y});
-}
+Affine2 RectTransform::LocalToParent() const { return Work().localToParent; }
 
 Affine2 RectTransform::LocalToWorld() const {
-    Affine2 m = LocalToParent();
-    for (const RectTransform* p = SpaceParent(); p; p = p->SpaceParent()) m = p->LocalToParent() * m;
+    const Worked& w = Work();
+    if (w.worldVersion == s_layoutVersion) return w.localToWorld;
+    // Multiplied from this end up, as always (a parent's own world map would round differently).
+    Affine2 m = w.localToParent;
+    for (const RectTransform* p = w.spaceParent; p; p = p->SpaceParent()) m = p->LocalToParent() * m;
+    m_worked.localToWorld = m;
+    m_worked.worldVersion = s_layoutVersion;
     return m;
 }
 
@@ -162,13 +189,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-const RectTransform* RectTransform::SpaceParent() const {
-    const GameObject* g = gameObject();
-    if (!g || !g->parent()) return nullptr;
-    // A root canvas is a screen overlay, whatever object holds it.
-    if (auto* c = g->GetComponent<Canvas>(); c && c->isRootCanvas()) return nullptr;
-    return g->parent()->transform();
-}
+const RectTransform* RectTransform::SpaceParent() const { return Work().spaceParent; }
 
 RectTransform* RectTransform::parent() const {
     GameObject* g = gameObject();

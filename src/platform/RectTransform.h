@@ -124,7 +124,9 @@ public:
     void SetAsFirstSibling();
     void SetAsLastSibling();
 
-    // Bumped on every change of this rectangle; the renderer watches it.
+    // Bumped on every change of any rectangle and of the tree (objects made,
+    // moved, shown or hidden, components added or taken away): what is worked
+    // out from them stays good while it holds still.
     static unsigned long long LayoutVersion() { return s_layoutVersion; }
     static void TouchLayout() { ++s_layoutVersion; }
 
@@ -134,7 +136,21 @@ public:
 
 private:
     static void Changed() { ++s_layoutVersion; }
-    static inline unsigned long long s_layoutVersion = 0;
+    static inline unsigned long long s_layoutVersion = 1;
+
+    // What rect(), SpaceParent(), LocalToParent() and LocalToWorld() last
+    // worked out, good while the layout version is the one noted (0: none).
+    // Each is computed exactly as without the notes, so the results are the same.
+    struct Worked {
+        unsigned long long version = 0;
+        const RectTransform* spaceParent = nullptr;
+        Rect rect;
+        Affine2 localToParent;
+        unsigned long long worldVersion = 0;
+        Affine2 localToWorld;
+    };
+    const Worked& Work() const;
+    mutable Worked m_worked;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

@@ -62,10 +62,9 @@ void Runtime::SetAssetsRoot(std::string dir) { m_assetsRoot = std::move(dir); }
 void Runtime::ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) {
     for (Scene* sc : {m_persistent.get(), m_active.get()}) {
         if (!sc) continue;
-        std::vector<GameObject*> roots;
-        for (const auto& r : sc->roots()) roots.push_back(r.get());
-        for (GameObject* r : roots)
-            r->Walk(includeInactive, [&](const GameObject* g) {
+        // By index: a root added on the way is visited too.
+        for (std::size_t i = 0; i < sc->roots().size(); ++i)
+            sc->roots()[i]->Walk(includeInactive, [&](const GameObject* g) {
                 fn(const_cast<GameObject*>(g));
                 return true;
             });
@@ -73,7 +72,9 @@ void Runtime::ForEachObject(const std::function<void(GameObject*)>& fn, bool inc
 }
 
 void Runtime::RunStarts() {
-    std::vector<Ref<Component>> pending;
+    // The list keeps its room from frame to frame (a nested call makes its own).
+    std::vector<Ref<Component>> pending = std::move(m_keptPending);
+    pending.clear();
     ForEachObject(
         [&](GameObject* g) {
             for (const auto& c : g->components())
@@ -86,10 +87,13 @@ void Runtime::RunStarts() {
         c->m_started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
+    pending.clear();
+    m_keptPending = std::move(pending);
 }
 
 void Runtime::RunUpdates(float dt) {
-    std::vector<Ref<Component>> ticking;
+    std::vector<Ref<Component>> ticking = std::move(m_keptTicking);
+    ticking.clear();
     ForEachObject(
         [&](GameObject* g) {
             for (const auto& c : g->components())
@@ -101,6 +105,8 @@ void Runtime::RunUpdates(float dt) {
         if (!c || !c->isActiveAndEnabled() || c->gameObject()->IsDestroyPending()) continue;
         Guard("Update", c, [c, dt] { c->Update(dt); });
     }
+    ticking.clear();
+    m_keptTicking = std::move(ticking);
 }
 
 void Runtime::Step(float dt) {

@@ -167,6 +167,8 @@ private:
     std::vector<Ref<GameObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
+    std::vector<Ref<Component>> m_keptPending, m_keptTicking;  // the frame's starts and updates, room kept
+    std::vector<RoutineSlot*> m_keptBatch;                     // the routines being resumed, room kept
     bool m_resumingRoutines = false;
     FrameStage* m_input = nullptr;
     FrameStage* m_render = nullptr;
@@ -175,6 +177,8 @@ private:
     float m_time = 0;
     float m_deltaTime = 0;
     Vector2 m_screen{1080, 1920};
+    std::vector<GameObject*> m_rootCanvases;  // kept from one layout pass to the next
+    unsigned long long m_laidOutVersion = 0;  // the layout version the placements were last applied at
 };
 
 // Host-engine-style free functions on the current runtime.

@@ -22,7 +22,8 @@ void Runtime::SetScreenSize(Vector2 size) {
 void Runtime::LayoutRootCanvases() {
     // Every root canvas, wherever it sits: one held by a plain object (a
     // system's prompt, say) is a screen overlay all the same.
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*>& roots = m_rootCanvases;
+    roots.clear();
     for (Scene* sc : {m_persistent.get(), m_active.get()}) {
         if (!sc) continue;
         for (const auto& r : sc->roots())
@@ -51,8 +52,11 @@ void Runtime::LayoutRootCanvases() {
         if (rt->localScale() != Vector3{s, s, 1}) rt->SetLocalScale({s, s, 1});
         if (rt->localEulerAngles() != Vector3{}) rt->SetLocalEulerAngles({});
     }
-    // Then the placements that follow their parent's shape, top down.
+    // Then the placements that follow their parent's shape, top down; not
+    // one of them has anything to do while no rectangle or object changed.
+    if (RectTransform::LayoutVersion() == m_laidOutVersion) return;
     for (GameObject* r : roots) AspectLayout::LayoutTree(r);
+    m_laidOutVersion = RectTransform::LayoutVersion();
 }
 
 }  // namespace platform

@@ -51,7 +51,8 @@ void Runtime::StopRoutines(Component* owner) {
 void Runtime::ResumeRoutines(bool endOfFrame) {
     // Only routines present now; ones started while resuming wait for next time.
     size_t n = m_routines.size();
-    std::vector<RoutineSlot*> batch;
+    std::vector<RoutineSlot*> batch = std::move(m_keptBatch);  // room kept from frame to frame
+    batch.clear();
     for (size_t i = 0; i < n; ++i) batch.push_back(m_routines[i].get());
     for (RoutineSlot* s : batch) {
         if (!s->owner || !s->handle || s->handle.done()) continue;
@@ -70,6 +71,8 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
         m_resumingRoutines = false;
         s->suspendedFrame = m_frameCount;
     }
+    batch.clear();
+    m_keptBatch = std::move(batch);
     std::erase_if(m_routines,
                   [](const std::unique_ptr<RoutineSlot>& s) { return !s->owner || !s->handle || s->handle.done(); });
 }

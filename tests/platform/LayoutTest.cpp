@@ -2,11 +2,14 @@
 // rotated and scaled ancestors, root canvases sized by their scaler, and
 // placements that follow the parent's shape.
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "CoreFixture.h"
 #include "platform/AspectLayout.h"
 #include "platform/Canvas.h"
+#include "platform/FieldContexts.h"
+#include "platform/FieldVisitors.h"
 
 using namespace coretest;
 
@@ -352,3 +355,95 @@ TEST_F(LayoutTest, TheFrameLoopRunsAspectLayoutsParentsFirstAfterTheRootCanvas) 
 }
 
 }  // namespace
+
+// Rectangles and maps are worked out once while nothing changes; every kind
+// of change must show at once in what was worked out before it. Each case is
+// made on a tree already asked (its notes taken) and on a twin never asked
+// before the change: both must give the very same numbers.
+TEST_F(LayoutTest, WhatWasWorkedOutFollowsEveryChange) {
+    struct Tree {
+        GameObject *top, *middle, *leaf, *other;
+    };
+    auto build = [&](const std::string& tag) {
+        Tree t;
+        t.top = Make("top" + tag);
+        t.top->transform()->SetAnchoredPosition({500, 400});
+        t.top->transform()->SetSizeDelta({300, 200});
+        t.top->transform()->SetLocalRotationZ(17);
+        t.middle = Make("middle", t.top);
+        t.middle->transform()->SetAnchorMin({0.1f, 0.2f});
+        t.middle->transform()->SetAnchorMax({0.9f, 0.7f});
+        t.middle->transform()->SetSizeDelta({-10, 4});
+        t.middle->transform()->SetLocalScale({1.3f, 0.7f, 1});
+        t.leaf = Make("leaf", t.middle);
+        t.leaf->transform()->SetAnchorMin({0, 1});
+        t.leaf->transform()->SetAnchorMax({0.5f, 1});
+        t.leaf->transform()->SetPivot({0.25f, 0.75f});
+        t.leaf->transform()->SetAnchoredPosition({7, -3});
+        t.other = Make("other", t.top);
+        t.other->transform()->SetSizeDelta({50, 60});
+        t.other->transform()->SetLocalRotationZ(-40);
+        return t;
+    };
+    struct Seen {
+        Rect rect;
+        Vector2 local, corners[4];
+        bool operator==(const Seen& o) const {
+            for (int i = 0; i < 4; ++i)
+                if (!(corners[i] == o.corners[i])) return false;
+            return rect == o.rect && local == o.local;
+        }
+    };
+    auto look = [](const Tree& t) {
+        std::vector<Seen> out;
+        for (GameObject* g : {t.top, t.middle, t.leaf}) {
+            Seen s;
+            s.rect = g->transform()->rect();
+            s.local = g->transform()->localPosition();
+            g->transform()->GetWorldCorners(s.corners);
+            out.push_back(s);
+        }
+        return out;
+    };
+    ReadContext ctx;
+    const Json fields = Json::parse(R"({"pos": [30, -20], "size": [11, 12], "rotation": 33})");
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"the parent's size",
+         [](Tree& t) {
+             t.middle->transform()->SetSizeDelta({25, -30});
+         }},
+        {"a grandparent's turn", [](Tree& t) { t.top->transform()->SetLocalRotationZ(-61); }},
+        {"a grandparent's scale",
+         [](Tree& t) {
+             t.top->transform()->SetLocalScale({0.5f, 2, 1});
+         }},
+        {"an offset",
+         [](Tree& t) {
+             t.middle->transform()->SetOffsetMin({3, 9});
+         }},
+        {"a new parent", [](Tree& t) { t.leaf->SetParent(t.other, false); }},
+        {"a new parent, keeping the world place", [](Tree& t) { t.leaf->SetParent(t.other, true); }},
+        {"a canvas above (its own screen space)", [](Tree& t) { t.middle->AddComponent<Canvas>(); }},
+        {"fields read from data",
+         [&](Tree& t) {
+             JsonReadVisitor v(fields, ctx);
+             t.middle->transform()->VisitFields(v);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree twin = build("twin");
+        c.change(twin);
+        const std::vector<Seen> want = look(twin);
+        Tree asked = build("asked");
+        (void)look(asked);  // notes taken
+        c.change(asked);
+        EXPECT_TRUE(look(asked) == want);
+        // And the notes, once taken again, are what a first look gives.
+        EXPECT_TRUE(look(asked) == want);
+    }
+}
