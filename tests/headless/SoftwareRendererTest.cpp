@@ -93,34 +93,45 @@ TEST(SoftwareRenderer, TextureTimesTintWithPointAndBilinearSampling) {
 // pixel centre a quarter or three quarters between texel centres, exactly in
 // fixed point, so each pixel is (a * (256 - w) + b * w + 128) >> 8 across and
 // then up, with edge texels repeated past the edge: inside and at the edges alike.
+// Texels of every colour, and patches of two colours (four equal texels, and
+// three equal beside a fourth, in every position).
 TEST(SoftwareRenderer, BilinearMixesTheFourNearestTexelsRounded) {
-    constexpr int kTw = 7, kTh = 5;
-    Texture2D tex(kTw, kTh);
-    unsigned seed = 12345;
-    auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 23); };
-    for (int y = 0; y < kTh; ++y)
-        for (int x = 0; x < kTw; ++x) tex.SetPixel32(x, y, {next(), next(), next(), 255});
-    tex.Apply();
-    DrawList l = Black();
-    DrawQuad q = Box(0, 0, 2 * kTw, 2 * kTh, Color::white());
-    q.texture = &tex;
-    l.quads.push_back(q);
-    SoftwareRenderer r(2 * kTw, 2 * kTh);
-    r.Draw(l);
-    auto mix = [](unsigned a, unsigned b, unsigned w) { return (a * (256 - w) + b * w + 128) >> 8; };
-    for (int py = 0; py < 2 * kTh; ++py)
-        for (int px = 0; px < 2 * kTw; ++px) {
-            // Texel coordinate (centres at integers) px / 2 - 1 / 4, as quarters.
-            const int qx = 2 * px - 1, qy = 2 * py - 1;
-            const int x0 = qx < 0 ? -1 : qx / 4, y0 = qy < 0 ? -1 : qy / 4;
-            const unsigned wx = static_cast<unsigned>((qx - 4 * x0) * 64), wy = static_cast<unsigned>((qy - 4 * y0) * 64);
-            auto at = [&](int x, int y) { return tex.GetPixel32(std::clamp(x, 0, kTw - 1), std::clamp(y, 0, kTh - 1)); };
-            const Color32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
-            const Color32 want{static_cast<std::uint8_t>(mix(mix(a.r, b.r, wx), mix(c.r, d.r, wx), wy)),
-                               static_cast<std::uint8_t>(mix(mix(a.g, b.g, wx), mix(c.g, d.g, wx), wy)),
-                               static_cast<std::uint8_t>(mix(mix(a.b, b.b, wx), mix(c.b, d.b, wx), wy)), 255};
-            ASSERT_EQ(r.Pixel(px, py), want) << "pixel " << px << "," << py;
-        }
+    for (const bool patches : {false, true}) {
+        SCOPED_TRACE(patches ? "two colours" : "every colour");
+        constexpr int kTw = 7, kTh = 5;
+        Texture2D tex(kTw, kTh);
+        unsigned seed = 12345;
+        auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 23); };
+        for (int y = 0; y < kTh; ++y)
+            for (int x = 0; x < kTw; ++x) {
+                const bool other = (x == 2 && y == 1) || (x >= 4 && y >= 2) || (x == 0 && y == 4);
+                tex.SetPixel32(x, y,
+                               patches ? (other ? Color32{30, 200, 90, 255} : Color32{250, 20, 140, 255})
+                                       : Color32{next(), next(), next(), 255});
+            }
+        tex.Apply();
+        DrawList l = Black();
+        DrawQuad q = Box(0, 0, 2 * kTw, 2 * kTh, Color::white());
+        q.texture = &tex;
+        l.quads.push_back(q);
+        SoftwareRenderer r(2 * kTw, 2 * kTh);
+        r.Draw(l);
+        auto mix = [](unsigned a, unsigned b, unsigned w) { return (a * (256 - w) + b * w + 128) >> 8; };
+        for (int py = 0; py < 2 * kTh; ++py)
+            for (int px = 0; px < 2 * kTw; ++px) {
+                // Texel coordinate (centres at integers) px / 2 - 1 / 4, as quarters.
+                const int qx = 2 * px - 1, qy = 2 * py - 1;
+                const int x0 = qx < 0 ? -1 : qx / 4, y0 = qy < 0 ? -1 : qy / 4;
+                const unsigned wx = static_cast<unsigned>((qx - 4 * x0) * 64),
+                               wy = static_cast<unsigned>((qy - 4 * y0) * 64);
+                auto at = [&](int x, int y) { return tex.GetPixel32(std::clamp(x, 0, kTw - 1), std::clamp(y, 0, kTh - 1)); };
+                const Color32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+                const Color32 want{static_cast<std::uint8_t>(mix(mix(a.r, b.r, wx), mix(c.r, d.r, wx), wy)),
+                                   static_cast<std::uint8_t>(mix(mix(a.g, b.g, wx), mix(c.g, d.g, wx), wy)),
+                                   static_cast<std::uint8_t>(mix(mix(a.b, b.b, wx), mix(c.b, d.b, wx), wy)), 255};
+                ASSERT_EQ(r.Pixel(px, py), want) << "pixel " << px << "," << py;
+            }
+    }
 }
 
 TEST(SoftwareRenderer, RotatedQuadCoversItsDiamond) {
@@ -327,6 +338,80 @@ TEST(SoftwareRenderer, RepaintingTheDamageGivesTheFullRepaintsPixels) {
         if (s.local) {
             EXPECT_GT(area(r.LastDamage()), 0) << s.name;
             EXPECT_LT(area(r.LastDamage()), r.width() * r.height() / 2) << s.name;
+        }
+    }
+}
+
+// Where a change falls inside an upright picture whose texels are all opaque,
+// what lies under the picture is not painted; once a texel of it is not
+// opaque (made so in the same draw or before), or the picture is tinted
+// translucent or turned, what lies under it shows as a full repaint shows it.
+TEST(SoftwareRenderer, WhatLiesUnderAnOpaquePictureShowsOnceATexelIsSeeThrough) {
+    constexpr int kW = 64, kH = 48;
+    for (const bool point : {false, true}) {
+        SCOPED_TRACE(point ? "nearest texel" : "bilinear");
+        unsigned seed = 777;
+        auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 23); };
+        Texture2D under(5, 4), picture(9, 7);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) under.SetPixel32(x, y, {next(), next(), next(), 255});
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 9; ++x) picture.SetPixel32(x, y, {next(), next(), next(), 255});
+        picture.filterMode = point ? FilterMode::Point : FilterMode::Bilinear;
+        under.Apply();
+        picture.Apply();
+        DrawList l = Black();
+        DrawQuad back = Box(0, 0, kW, kH, Color::white());
+        back.texture = &under;
+        l.quads.push_back(back);
+        l.quads.push_back(Box(10, 8, 54, 40, Color(0.9f, 0.95f, 1, 1)));  // the card
+        DrawQuad shown = Box(10, 8, 54, 40, Color::white());
+        shown.texture = &picture;
+        l.quads.push_back(shown);
+        l.quads.push_back(Box(26, 18, 38, 30, Color(1, 0, 0, 0.4f)));  // a marker over texel (4, 3)
+
+        SoftwareRenderer r(kW, kH);
+        r.Draw(l);
+        auto expectAsFresh = [&](const char* step) {
+            SoftwareRenderer fresh(kW, kH);
+            fresh.Draw(l);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(r.Pixel(x, y), fresh.Pixel(x, y)) << step << ": pixel " << x << "," << y;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> change;
+        } steps[] = {
+            {"all opaque", [] {}},
+            {"a texel made see-through",
+             [&] {
+                 picture.SetPixel32(4, 3, {200, 40, 40, 100});
+                 picture.Apply();
+             }},
+            {"it stays see-through", [] {}},
+            {"opaque again",
+             [&] {
+                 picture.SetPixel32(4, 3, {200, 40, 40, 255});
+                 picture.Apply();
+             }},
+            {"it stays opaque", [] {}},
+            {"tinted translucent", [&] { l.quads[2].color = Color(1, 1, 1, 0.8f); }},
+            {"turned a little",
+             [&] {
+                 l.quads[2].color = Color::white();
+                 l.quads[2].corners[1].x -= 1.5f;
+                 l.quads[2].corners[2].x -= 1.5f;
+             }},
+        };
+        for (const auto& s : steps) {
+            s.change();
+            // The change is drawn with a move of the marker, then the marker moves back and forth.
+            for (const float dx : {0.5f, 1.0f, -1.0f}) {
+                for (auto& c : l.quads[3].corners) c.x += dx;
+                r.Draw(l);
+                expectAsFresh(s.name);
+            }
         }
     }
 }

@@ -82,9 +82,62 @@ struct SpanSource {
     Color32 tint;
 };
 
+// A sample times the tint.
+template <Tint kTint>
+inline std::uint32_t Tinted(std::uint32_t src, Color32 tint) {
+    if constexpr (kTint == Tint::AlphaOnly) {
+        return (src & 0x00FFFFFFu) | (Div255((src >> 24) * tint.a) << 24);
+    } else if constexpr (kTint == Tint::Full) {
+        return Pack(Div255((src & 0xFF) * tint.r), Div255(((src >> 8) & 0xFF) * tint.g),
+                    Div255(((src >> 16) & 0xFF) * tint.b), Div255((src >> 24) * tint.a));
+    } else {
+        return src;
+    }
+}
+
+// Span below for a run along one texel row (an upright quad: dv == 0, so the
+// row and its vertical weight hold for the whole run), with the same pixels.
+// Point: the texel row is found once. Bilinear inside: so are both rows, and
+// a texel pair that repeats (a magnified picture) is not read again; four
+// equal texels are the sample whatever the weights (Lerp(p, p, w) == p).
+template <Sample kSample, Tint kTint>
+void SpanAlongRow(std::uint32_t* d, int count, long long fu, long long fv, long long du, const SpanSource& t) {
+    if constexpr (kSample == Sample::Point) {
+        const std::uint32_t* row = t.texels + std::clamp((fv + 32768) >> 16, 0LL, t.lastY) * t.width;
+        for (int i = 0; i < count; ++i, fu += du)
+            d[i] = Blend(Tinted<kTint>(row[std::clamp((fu + 32768) >> 16, 0LL, t.lastX)], t.tint), d[i]);
+    } else {
+        static_assert(kSample == Sample::BilinearInside);
+        const std::uint32_t* ra = t.texels + (fv >> 16) * t.width;
+        const std::uint32_t* rb = ra + t.width;
+        const unsigned wy = static_cast<unsigned>((fv >> 8) & 0xFF);
+        long long last = -1;
+        bool same = false;
+        for (int i = 0; i < count; ++i, fu += du) {
+            const long long x = fu >> 16;
+            if (x != last) {
+                last = x;
+                same = ra[x + 1] == ra[x] && rb[x] == ra[x] && rb[x + 1] == ra[x];
+            }
+            std::uint32_t src = ra[x];
+            if (!same) {
+                const unsigned wx = static_cast<unsigned>((fu >> 8) & 0xFF);
+#if defined(__SSE2__)
+                src = LerpQuad(ra + x, rb + x, wx, wy);
+#else
+                src = Lerp(Lerp(ra[x], ra[x + 1], wx), Lerp(rb[x], rb[x + 1], wx), wy);
+#endif
+            }
+            d[i] = Blend(Tinted<kTint>(src, t.tint), d[i]);
+        }
+    }
+}
+
 // One run of covered pixels; fu, fv are texel coordinates in 16.16 fixed point.
 template <Sample kSample, Tint kTint>
 void Span(std::uint32_t* d, int count, long long fu, long long fv, long long du, long long dv, const SpanSource& t) {
+    if constexpr (kSample == Sample::Point || kSample == Sample::BilinearInside)
+        if (dv == 0) return SpanAlongRow<kSample, kTint>(d, count, fu, fv, du, t);
     const std::uint32_t flat = Pack(t.tint.r, t.tint.g, t.tint.b, t.tint.a);
     for (int i = 0; i < count; ++i, fu += du, fv += dv) {
         std::uint32_t src;
@@ -106,22 +159,22 @@ void Span(std::uint32_t* d, int count, long long fu, long long fv, long long du,
             }
             const std::uint32_t* ra = t.texels + ya * t.width;
             const std::uint32_t* rb = t.texels + yb * t.width;
+            src = ra[xa];
+            // Four equal texels mix to themselves whatever the weights (Lerp(p, p, w) == p):
+            // inside a region of one colour, or where line art is clear, that is the sample.
+            if (ra[xb] != src || rb[xa] != src || rb[xb] != src) {
 #if defined(__SSE2__)
-            if constexpr (kSample == Sample::BilinearInside) {
-                src = LerpQuad(ra + xa, rb + xa, wx, wy);
-            } else {
-                src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
-            }
+                if constexpr (kSample == Sample::BilinearInside) {
+                    src = LerpQuad(ra + xa, rb + xa, wx, wy);
+                } else {
+                    src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+                }
 #else
-            src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+                src = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
 #endif
+            }
         }
-        if constexpr (kSample != Sample::Flat && kTint == Tint::AlphaOnly) {
-            src = (src & 0x00FFFFFFu) | (Div255((src >> 24) * t.tint.a) << 24);
-        } else if constexpr (kSample != Sample::Flat && kTint == Tint::Full) {
-            src = Pack(Div255((src & 0xFF) * t.tint.r), Div255(((src >> 8) & 0xFF) * t.tint.g),
-                       Div255(((src >> 16) & 0xFF) * t.tint.b), Div255((src >> 24) * t.tint.a));
-        }
+        if constexpr (kSample != Sample::Flat) src = Tinted<kTint>(src, t.tint);
         d[i] = Blend(src, d[i]);
     }
 }

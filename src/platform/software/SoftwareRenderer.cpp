@@ -83,6 +83,8 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
         c.rgba.resize(static_cast<std::size_t>(c.width) * c.height);
         box = {0, 0, c.width - 1, c.height - 1};
         pending = true;
+        c.rowSeeThrough.assign(static_cast<std::size_t>(c.height), 0);
+        c.seeThroughRows = 0;
     }
     if (pending) {
         const int bpp = texture.BytesPerPixel();
@@ -101,6 +103,8 @@ const SoftwareRenderer::CachedTexture& SoftwareRenderer::Upload(const Texture2D&
         m_stats.uploadedTexels += static_cast<long long>(count) * (box.yMax - box.yMin + 1);
         c.changed = box;
         ++c.version;
+        c.uploadedDraw = m_stats.draws;
+        c.unscanned.Add(box);
     }
     c.lastDraw = m_stats.draws;
     return c;
@@ -129,7 +133,7 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     for (const PixelBox& box : LastDamage()) {
         // What lies under an opaque flat quad covering the whole box never shows.
         std::size_t first = n;
-        while (first > 0 && !Covers(list.quads[first - 1], box)) --first;
+        while (first > 0 && !Covers(list.quads[first - 1], m_textures[first - 1], box)) --first;
         const bool cleared = first == 0;
         if (!cleared) --first;
         auto paint = [&, first, cleared, fill](const PixelBox& band) {
@@ -202,8 +206,26 @@ bool SoftwareRenderer::SameButTexels(const QuadKey& a, const QuadKey& b) {
     return true;
 }
 
-bool SoftwareRenderer::Covers(const DrawQuad& q, const PixelBox& box) const {
-    if (q.texture || q.color.ToColor32().a != 255) return false;
+bool SoftwareRenderer::Opaque(const CachedTexture& c) const {
+    if (c.uploadedDraw == m_stats.draws) return false;
+    if (!c.unscanned.Empty()) {
+        for (int y = c.unscanned.yMin; y <= c.unscanned.yMax; ++y) {
+            const std::uint32_t* row = &c.rgba[static_cast<std::size_t>(y) * c.width];
+            std::uint32_t all = 0xFF000000u;
+            for (int x = 0; x < c.width; ++x) all &= row[x];
+            const std::uint8_t seeThrough = all != 0xFF000000u;
+            c.seeThroughRows += seeThrough - c.rowSeeThrough[static_cast<std::size_t>(y)];
+            c.rowSeeThrough[static_cast<std::size_t>(y)] = seeThrough;
+        }
+        c.unscanned = {};
+    }
+    return c.seeThroughRows == 0;
+}
+
+bool SoftwareRenderer::Covers(const DrawQuad& q, const CachedTexture* tex, const PixelBox& box) const {
+    // Opaque texels stay opaque through either sampling (a mix of alphas of 255
+    // is 255) and through a tint of full alpha.
+    if (q.color.ToColor32().a != 255 || (q.texture && !(tex && Opaque(*tex)))) return false;
     const Vector2* c = q.corners;
     if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
     const PixelBox bounds = Bounds(q);

@@ -12,7 +12,10 @@
 // added or removed), old and new, and for a quad whose texture alone changed
 // the screen box of the changed texels, gathered into a few boxes. The pixels
 // come out exactly as a full repaint would give them. Within a box, quads
-// under an opaque flat one covering the box are not drawn.
+// under an opaque one covering the box are not drawn: a flat quad, or an
+// upright textured one whose texels are all opaque (a picture while it is
+// zoomed hides what lies under it; a texture uploaded in the same draw is
+// not looked at, so the frame of a fill pays nothing for it).
 #pragma once
 
 #include <array>
@@ -80,6 +83,12 @@ private:
         long long lastDraw = 0;
         std::uint64_t version = 0;  // counts the changes of rgba
         TexelBox changed;           // the texels the last change wrote
+        long long uploadedDraw = -1;
+        // Which rows hold a texel that is not opaque, known for the rows
+        // outside `unscanned` (those changed since they were last looked at).
+        mutable std::vector<std::uint8_t> rowSeeThrough;
+        mutable int seeThroughRows = 0;
+        mutable TexelBox unscanned;
     };
     // What decides a quad's pixels: its geometry, tint and clip, and which texels it samples how.
     struct QuadKey {
@@ -97,7 +106,9 @@ private:
     // The pixels a quad may touch, within the screen.
     PixelBox Bounds(const DrawQuad& q) const;
     // Whether a quad paints every pixel of the box opaque, whatever lies under it.
-    bool Covers(const DrawQuad& q, const PixelBox& box) const;
+    bool Covers(const DrawQuad& q, const CachedTexture* tex, const PixelBox& box) const;
+    // Whether every texel is opaque; false for a texture uploaded in this draw.
+    bool Opaque(const CachedTexture& c) const;
     // The pixels of a quad whose colour may depend on the texels in `texels`.
     PixelBox TexelBounds(const QuadKey& k, const TexelBox& texels) const;
     // Sets m_damage to cover every pixel the new list may paint differently.
