@@ -81,7 +81,8 @@ std::vector<double> EnterOnce(const Screen& sc, const std::string& assets, platf
             }
         }
     }
-    std::filesystem::remove_all(folder);
+    std::error_code ec;  // a write still under way may hold a file a moment longer: left behind then
+    std::filesystem::remove_all(folder, ec);
     return frames;
 }
 

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
         }
     }
-    std::filesystem::remove_all(folder);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     return 0;
 }

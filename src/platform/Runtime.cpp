@@ -133,6 +133,7 @@ void Runtime::Step(float dt) {
         m_pendingLoad.clear();
         LoadSceneNow(name);
         StopRoutines(nullptr);
+        if (m_render) m_render->SceneLoaded();
     }
     g_runtime = outer;
 }

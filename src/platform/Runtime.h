@@ -32,6 +32,8 @@ class TypeRegistry;
 struct FrameStage {
     virtual ~FrameStage() = default;
     virtual void Run(float dt) = 0;
+    // A scene was loaded at the end of a frame: the stage may get ready for its first one.
+    virtual void SceneLoaded() {}
 };
 
 struct BuildEntry {

@@ -37,6 +37,19 @@ void UiRenderer::BuildInto(DrawList& list) const {
     std::erase_if(list.quads, [](const DrawQuad& q) { return q.color.a <= 0.0f; });
 }
 
+void UiRenderer::DecodeWaiting(const DrawList& list) {
+    m_decode.clear();
+    for (const auto& q : list.quads)
+        if (q.texture && q.texture->PixelsPending()) m_decode.push_back(const_cast<Texture2D*>(q.texture));
+    if (!m_decode.empty()) Texture2D::DecodePending(m_decode);
+}
+
+void UiRenderer::SceneLoaded() {
+    m_runtime.LayoutRootCanvases();
+    BuildInto(m_next);
+    DecodeWaiting(m_next);
+}
+
 void UiRenderer::Run(float) {
     // Built into lists kept from frame to frame: an idle frame allocates nothing for them.
     DrawList& list = m_next;
@@ -50,11 +63,7 @@ void UiRenderer::Run(float) {
                 list.quads.size() == m_last.quads.size() && SameColor(list.clearColor, m_last.clearColor);
     for (size_t i = 0; same && i < list.quads.size(); ++i) same = SameQuad(list.quads[i], m_last.quads[i]);
     if (same) return;
-    // Sprites shown for the first time are decoded now, side by side.
-    m_decode.clear();
-    for (const auto& q : list.quads)
-        if (q.texture && q.texture->PixelsPending()) m_decode.push_back(const_cast<Texture2D*>(q.texture));
-    if (!m_decode.empty()) Texture2D::DecodePending(m_decode);
+    DecodeWaiting(list);  // sprites shown for the first time
     m_device.Draw(list);
     ++m_drawCount;
     std::swap(m_last, list);

@@ -17,6 +17,10 @@ class UiRenderer final : public FrameStage {
 public:
     UiRenderer(Runtime& runtime, RenderDevice& device) : m_runtime(runtime), m_device(device) {}
     void Run(float dt) override;
+    // Decodes the sprites the new scene's first frame is to draw (unless its
+    // starts change them) in the frame that loaded it, which has room, so the
+    // first frame has only its drawing to do.
+    void SceneLoaded() override;
 
     // Builds the frame's draw list without drawing it.
     DrawList Build() const;
@@ -28,6 +32,8 @@ public:
     Color clearColor{1, 1, 1, 1};
 
 private:
+    // Decodes the waiting pixels of the list's textures, side by side.
+    void DecodeWaiting(const DrawList& list);
     Runtime& m_runtime;
     RenderDevice& m_device;
     bool m_valid = false;

@@ -12,6 +12,7 @@ struct JournalStage : FrameStage {
     std::string name;
     explicit JournalStage(std::string n) : name(std::move(n)) {}
     void Run(float) override { Journal().push_back(name); }
+    void SceneLoaded() override { Journal().push_back(name + " ready"); }
 };
 
 // Logs "<tag>@<frame>" each time it wakes; `endOfFrame` picks the wait.
@@ -239,7 +240,7 @@ TEST_F(RuntimeTest, OneFrameInOrder) {
                                         "Update:keeper",  "Update:a",     "Update:a2",    "Update:b",    "Update:gone",  //
                                         "next@1",         "Render",       "end@1",                                       //
                                         "OnDestroy:gone", "OnDestroy:a",  "OnDestroy:a2", "OnDestroy:b",                 //
-                                        "Awake:levels",   "Loaded:1"}));
+                                        "Awake:levels",   "Loaded:1",     "Render ready"}));
     EXPECT_EQ(runtime->frameCount(), 1);
     EXPECT_FLOAT_EQ(runtime->deltaTime(), 0.016f);
     runtime->Step(0.02f);

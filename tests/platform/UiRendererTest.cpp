@@ -121,8 +121,8 @@ TEST_F(UiRendererTest, UnchangedFramesAreNotDrawnAndChangesAre) {
 }
 
 // Pixels loaded to be decoded when used: those of the frame's drawn images
-// are decoded before the device sees them; a hidden or see-through image's
-// never are, until it shows.
+// are decoded before the device sees them (or when a scene is loaded, for
+// its first frame); a hidden or see-through image's never are, until it shows.
 TEST_F(UiRendererTest, OnlyTheSpritesAFrameDrawsAreDecoded) {
     Texture2D pattern(3, 2);
     pattern.SetPixel32(2, 1, {10, 20, 30, 255});
@@ -140,6 +140,11 @@ TEST_F(UiRendererTest, OnlyTheSpritesAFrameDrawsAreDecoded) {
     hidden->gameObject()->SetActive(false);
     Image* clear = image("Clear", {300, 0});
     clear->color.a = 0;
+    // A scene just loaded: what its first frame is to draw is decoded, nothing drawn yet.
+    renderer.SceneLoaded();
+    EXPECT_EQ(device.draws, 0);
+    EXPECT_FALSE(shown->sprite->texture()->PixelsPending());
+    EXPECT_TRUE(hidden->sprite->texture()->PixelsPending());
     renderer.Run(0);
     ASSERT_EQ(device.draws, 1);
     ASSERT_EQ(device.last.quads.size(), 2u);
