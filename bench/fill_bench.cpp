@@ -263,6 +263,22 @@ LineArt MakeMaze(int size) {
     return {std::move(t), {1, 1}, {1, 1}};
 }
 
+// A comb: one-pixel teeth every four columns with three-pixel gaps between
+// them, all rising from the bottom two rows to the top edge (`snake` false:
+// every gap opens onto the bottom rows), or alternately from the bottom and
+// down from the top (`snake` true: one long corridor through every gap in
+// turn). Short runs in every row, and for the snake a walk that goes up and
+// down the picture a quarter of its width times.
+LineArt MakeComb(int size, bool snake) {
+    Texture2D t = Blank(size);
+    for (int x = 2; x < size; x += 4) {
+        const bool fromTop = !snake || x % 8 == 2;
+        for (int y = 0; y < size; ++y)
+            if (fromTop ? y >= 2 : y < size - 2) t.SetPixel32(x, y, kInk);
+    }
+    return {std::move(t), {0, 0}, {0, 0}};
+}
+
 // Harder line art, the kind a scanned or painted page gives: shaded paper
 // with grain (light pixels off white, varying slowly and a little at random), anti-aliased strokes of grey edge
 // pixels on both sides of the threshold, a dense mesh of crossing strokes in
@@ -383,12 +399,14 @@ long long RegionSize(const Texture2D& before, const Texture2D& after) {
     return n;
 }
 
-void FillFigures() {
+// `only`: when not empty, just the regions whose name holds it.
+void FillFigures(const std::string& only) {
     const Color paint(0.9f, 0.3f, 0.2f, 1);
     std::printf(
         "== Flood fill (medians). Each fill is timed against a memcpy of the picture buffer from\n"
         "   cold caches and against the same memcpy repeated at once (warm), run by run; the ratios are\n"
-        "   medians of those pairs. Targets are on the warm memcpy, for the big regions at 2048x2048.\n");
+        "   medians of those pairs. Targets are on the warm memcpy at 2048x2048: solid on the big\n"
+        "   regions, pencil and glitter on every art's big region, the worst arts (maze, combs) included.\n");
     for (int size : {1024, 2048}) {
         const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
         std::vector<std::uint8_t> src(bytes, 1), dst(bytes, 0);
@@ -401,17 +419,23 @@ void FillFigures() {
         LineArt art = MakeLineArt(size);
         LineArt maze = MakeMaze(size);
         LineArt hard = MakeHardArt(size);
+        LineArt comb = MakeComb(size, false);
+        LineArt snake = MakeComb(size, true);
+        // Targets as multiples of the warm memcpy (0: none), judged at 2048x2048.
         struct Region {
             const char* name;
             const Texture2D* pristine;
             ColoringFill::Point seed;
-            bool judged;
-        } regions[] = {{"big region", &art.tex, art.big, true},
-                       {"5% region", &art.tex, art.small, false},
-                       {"maze", &maze.tex, maze.big, false},
-                       {"hard art, big region", &hard.tex, hard.big, true},
-                       {"hard art, small region", &hard.tex, hard.small, false}};
+            double solidTarget, texturedTarget;
+        } regions[] = {{"big region", &art.tex, art.big, 2, 16},
+                       {"5% region", &art.tex, art.small, 0, 0},
+                       {"maze", &maze.tex, maze.big, 0, 16},
+                       {"comb", &comb.tex, comb.big, 0, 16},
+                       {"snake comb", &snake.tex, snake.big, 0, 16},
+                       {"hard art, big region", &hard.tex, hard.big, 2, 16},
+                       {"hard art, small region", &hard.tex, hard.small, 0, 0}};
         for (const auto& r : regions) {
+            if (!only.empty() && std::string(r.name).find(only) == std::string::npos) continue;
             Texture2D work = *r.pristine;
             ColoringFill fill, portable;
             portable.UsePortableCode(true);
@@ -426,11 +450,13 @@ void FillFigures() {
                 double warmTarget;  // x the warm memcpy; 0: no target
                 int runs;
             } rows[] = {
-                {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 4, runs},
+                {"solid (spans)", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, r.solidTarget,
+                 runs},
                 {"solid (breadth-first)",
                  [&] { fill.FillBreadthFirst(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, runs},
-                {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 16, runs},
-                {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, 16, runs},
+                {"pencil", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, r.texturedTarget, runs},
+                {"glitter", [&] { fill.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Glitter); }, r.texturedTarget,
+                 runs},
                 {"pencil, plain C++ code", [&] { portable.Fill(work, r.seed.x, r.seed.y, paint, TextureType::Pencil); }, 0,
                  runs / 5},
                 {"plain breadth-first solid", [&] { PlainFill(work, r.seed.x, r.seed.y, paint, TextureType::Solid); }, 0, 5},
@@ -446,12 +472,14 @@ void FillFigures() {
                 row.run();
                 const long long extra = g_peak.load() - base;
                 const double warm = t.warmRatio;
-                const bool judged = row.warmTarget > 0 && r.judged && size == 2048;
+                const bool judged = row.warmTarget > 0 && size == 2048;
+                char verdict[40] = "";
+                if (judged)
+                    std::snprintf(verdict, sizeof verdict, " [target <= %gx %s]", row.warmTarget,
+                                  warm <= row.warmTarget ? "met" : "MISSED");
                 std::printf(
-                    "    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
-                    row.what, t.fillMs, warm, t.warmMs,
-                    judged ? (warm <= row.warmTarget ? " [target met]   " : " [TARGET MISSED]") : "                ",
-                    t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
+                    "    %-27s %8.3f ms  %6.1fx warm memcpy (%.3f ms)%-24s  %6.2fx cold (%.3f ms)  peak extra %7.1f KB (%.3f B/px)\n",
+                    row.what, t.fillMs, warm, t.warmMs, verdict, t.ratio, t.memcpyMs, static_cast<double>(extra) / 1024.0,
                     static_cast<double>(extra) / (static_cast<double>(size) * size));
             }
         }
@@ -620,12 +648,13 @@ void SaveFigures() {
 
 }  // namespace
 
-// With "fills" or "saves" only that half runs.
+// With "fills" or "saves" only that half runs; "fills NAME" runs only the
+// regions whose name holds NAME.
 int main(int argc, char** argv) {
     platform::ProcessScope process;
     process.LogSink([](platform::LogLevel, const std::string&) {});
     const std::string only = argc > 1 ? argv[1] : "";
-    if (only != "saves") FillFigures();
+    if (only != "saves") FillFigures(only == "fills" && argc > 2 ? argv[2] : "");
     if (only != "fills") SaveFigures();
     return 0;
 }
