@@ -1,6 +1,7 @@
 #include "coloring/BreadthFirstWalk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "coloring/CandidateBytes.h"
@@ -14,16 +15,65 @@ using platform::Texture2D;
 
 namespace {
 
-// The walk loop does as little as it can per pixel, because it runs once per
+// Asks for the cache line at p + delta, which may lie outside the map
+// (a prefetch never faults).
+inline void Prefetch(const std::uint8_t* p, std::size_t delta) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + delta));
+}
+
+// Where a round of the walk stands: the next queued pixel, the end of the
+// queue, the next look code.
+struct Cursor {
+    const std::uint32_t* in;
+    std::uint32_t* out;
+    const std::uint8_t* code;
+};
+
+// Walks queued pixels, each taking the next code, until the codes reach
+// `end`, the queue runs dry, or a pixel comes up whose neighbours are not
+// all in classified rows (its offset outside [inLo, inLo + inSpan)); that
+// pixel is left queued.
+// Every neighbour is taken without a branch: its byte is read and its "not
+// reached" bit cleared, and its offset is written to the queue and kept only
+// when the bit was set. Which neighbours are new is close to a coin toss,
+// and mispredicted branches would cost more.
+inline void Round(Cursor& cur, const std::uint8_t* end, std::uint8_t* const map, const std::size_t stride,
+                  const std::uint32_t inLo, const std::uint32_t inSpan) {
+    const std::uint32_t* in = cur.in;
+    std::uint32_t* out = cur.out;
+    const std::uint8_t* code = cur.code;
+    while (code != end && in != out) {
+        const std::uint32_t at = *in;
+        if (at - inLo >= inSpan) [[unlikely]]
+            break;
+        ++in;
+        std::uint8_t* const p = map + at;
+        // The rows a few steps up and down, asked for early: in a narrow
+        // corridor the walk moves a row every few pixels, and each row's
+        // bytes would otherwise come from far caches just when needed.
+        Prefetch(p, 4 * stride);
+        Prefetch(p, 0 - 4 * stride);
+        *p = *code++;
+        auto take = [&out](std::uint8_t* q, std::uint32_t offset) {
+            const std::uint8_t was = *q;
+            *q = static_cast<std::uint8_t>(was & 0xFEu);
+            *out = offset;
+            out += was & 1u;
+        };
+        take(p + 1, at + 1);  // right, left, up, down
+        take(p - 1, at - 1);
+        take(p + stride, at + static_cast<std::uint32_t>(stride));
+        take(p - stride, at - static_cast<std::uint32_t>(stride));
+    }
+    cur = {in, out, code};
+}
+
+// The walk does as little as it can per pixel, because it runs once per
 // pixel of the region:
-// - Every neighbour test is taken without a branch: the neighbour's byte is
-//   read and its "not reached" bit cleared, and its offset is written to the
-//   queue and kept only when the bit was set. Which neighbours are new is
-//   close to a coin toss, and mispredicted branches would cost more.
 // - The queue is a plain array that the live part is moved back to the front
 //   of (or that grows) at checkpoints, every kBatch pixels, where the next
 //   batch of look values is drawn too; between checkpoints nothing is checked
-//   but the rows, two comparisons: the classified rows always form one run
+//   but the rows, one comparison: the classified rows always form one run
 //   lo .. hi around the seed's (a row is classified when a pixel next to it
 //   leaves the queue, and those lie in classified rows), and a pixel's
 //   neighbours are ready when its offset lies in [inLo, inHi).
@@ -36,7 +86,8 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
     platform::Random rng = Look::kRandom ? Quorvin::MathExtensions::GetRandom() : platform::Random(0);
     Look look(rng, portable);
     std::uint8_t codes[kBatch];
-    const std::uint8_t* code = codes + kBatch;  // empty: the first checkpoint fills it
+    const std::uint8_t* const batchEnd = codes + kBatch;
+    const std::uint8_t* code = batchEnd;  // empty: the first checkpoint fills it
 
     const std::size_t limit = static_cast<std::size_t>(tex.width()) * static_cast<std::size_t>(tex.height());
     CandidateBytes state(tex, portable);
@@ -51,19 +102,13 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
     const std::uint32_t seed = state.At(sx, sy);
     int lo = state.RowOf(seed), hi = lo;
     state.Classify(lo);
-    std::uint32_t inLo = 0, inHi = 0;  // empty: the first pixel sets them
+    std::uint32_t inLo = 0, inSpan = 0;  // empty: the first pixel sets them
 
-    auto take = [&](std::uint32_t at) {
-        const std::uint8_t was = map[at];
-        map[at] = static_cast<std::uint8_t>(was & 0xFEu);
-        buf[tail] = at;
-        tail += was & 1u;
-    };
-
-    take(seed);
+    map[seed] &= 0xFEu;
+    buf[tail++] = seed;
     bool guard = false;
     while (head != tail) {
-        if (code == codes + kBatch) [[unlikely]] {
+        if (code == batchEnd) [[unlikely]] {
             look.Next(codes, kBatch);
             code = codes;
             // Room for the batch's pushes, four a pixel, and one spare write.
@@ -86,25 +131,21 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
                 tail = n;
             }
         }
-        // A round: the pixels queued by now, no more than the batch has
-        // codes left for, walked without a check between them.
-        const std::uint8_t* const roundEnd =
-            code + std::min<std::size_t>(tail - head, static_cast<std::size_t>(codes + kBatch - code));
-        do {
-            const std::uint32_t at = buf[head++];
-            if (at < inLo || at >= inHi) [[unlikely]] {
-                const int r = state.RowOf(at);
-                if (r == lo) state.Classify(--lo);
-                if (r == hi) state.Classify(++hi);
-                inLo = static_cast<std::uint32_t>(lo + 1) * stride;
-                inHi = static_cast<std::uint32_t>(hi) * stride;
-            }
-            map[at] = *code++;
-            take(at + 1);  // right, left, up, down
-            take(at - 1);
-            take(at + stride);
-            take(at - stride);
-        } while (code != roundEnd);
+        // The rest of the batch, pixels queued on the way included.
+        Cursor cur{buf + head, buf + tail, code};
+        for (;;) {
+            Round(cur, batchEnd, map, stride, inLo, inSpan);
+            if (cur.code == batchEnd || cur.in == cur.out) break;
+            // The next pixel lies next to an unclassified row.
+            const int r = state.RowOf(*cur.in);
+            if (r == lo) state.Classify(--lo);
+            if (r == hi) state.Classify(++hi);
+            inLo = static_cast<std::uint32_t>(lo + 1) * stride;
+            inSpan = static_cast<std::uint32_t>(hi - lo - 1) * stride;
+        }
+        head = static_cast<std::size_t>(cur.in - buf);
+        tail = static_cast<std::size_t>(cur.out - buf);
+        code = cur.code;
     }
     if (guard) platform::Log::Error("fill stopped: its queue outgrew the texture");
     state.WritePixels<Bpp>(tex, lo, hi, palette, changed);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Texture2D.h"
@@ -21,7 +22,10 @@ public:
     // `portable`: classify rows with plain C++ only, as on targets without SSE2.
     CandidateBits(const platform::Texture2D& tex, bool portable);
 
-    std::size_t Bytes() const { return m_bits.size() * sizeof(std::uint64_t) + m_ready.size(); }
+    std::size_t Bytes() const {
+        return static_cast<std::size_t>(m_words) * static_cast<std::size_t>(m_h + 2) * sizeof(std::uint64_t) +
+               m_ready.size();
+    }
 
     // Bit row r (pixel row r - 1), classified on first use.
     std::uint64_t* Row(int r) {
@@ -72,14 +76,14 @@ public:
 
 private:
     std::uint64_t* RowUnchecked(int r) {
-        return m_bits.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(m_words);
+        return m_bits.get() + static_cast<std::size_t>(r) * static_cast<std::size_t>(m_words);
     }
     void Classify(int r);
 
     const platform::Texture2D& m_tex;
     bool m_portable;
     int m_w, m_h, m_words;
-    std::vector<std::uint64_t> m_bits;
+    std::unique_ptr<std::uint64_t[]> m_bits;
     std::vector<std::uint8_t> m_ready;
 };
 

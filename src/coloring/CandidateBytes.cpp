@@ -40,18 +40,20 @@ void CandidateBytes::Classify(int r) {
     if (bpp == 4) {
 #if defined(__SSE2__)
         if (!m_portable) {
+            // A saturating subtract of (102, 102, 102, 255) leaves a pixel's
+            // four bytes all zero exactly when it is border, and its alpha
+            // byte always zero, so each pixel's word is below 2^24: packing
+            // words to 16 and then 8 bits with signed saturation keeps zero
+            // zero and the rest above zero; the least of that and 1 is the byte.
             const __m128i k = _mm_set1_epi32(static_cast<int>(Pack({102, 102, 102, 255})));
-            const __m128i zero = _mm_setzero_si128();
             const __m128i one = _mm_set1_epi8(1);
-            auto border4 = [&](int at) {
-                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at * 4));
-                return _mm_cmpeq_epi32(_mm_subs_epu8(v, k), zero);
+            auto rest4 = [&](int at) {
+                return _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at * 4)), k);
             };
             for (; x + 16 <= m_w; x += 16) {
-                __m128i lo = _mm_packs_epi32(border4(x), border4(x + 4));
-                __m128i hi = _mm_packs_epi32(border4(x + 8), border4(x + 12));
-                __m128i border = _mm_packs_epi16(lo, hi);  // 0xFF where border, one byte per pixel
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_andnot_si128(border, one));
+                const __m128i lo = _mm_packs_epi32(rest4(x), rest4(x + 4));
+                const __m128i hi = _mm_packs_epi32(rest4(x + 8), rest4(x + 12));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_min_epu8(_mm_packs_epi16(lo, hi), one));
             }
         }
 #endif
@@ -133,14 +135,23 @@ void CandidateBytes::WriteRow16(const std::uint8_t* row, std::uint8_t* line, con
         __m128i alpha = zero;
         for (int i = 0; i < 5; ++i) alpha = _mm_or_si128(alpha, _mm_and_si128(_mm_cmpeq_epi8(codes, codeOf[i]), alphaOf[i]));
         const __m128i alpha16[2] = {_mm_unpacklo_epi8(zero, alpha), _mm_unpackhi_epi8(zero, alpha)};
+        auto alpha32 = [&](int q) {
+            return q % 2 ? _mm_unpackhi_epi16(zero, alpha16[q / 2]) : _mm_unpacklo_epi16(zero, alpha16[q / 2]);
+        };
+        if (bits == 0xFFFF && changed) {  // all sixteen written, and nothing left to compare: no old pixels
+            for (int q = 0; q < 4; ++q)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + static_cast<std::size_t>(x + q * 4) * 4),
+                                 _mm_or_si128(rgb, alpha32(q)));
+            continue;
+        }
         const __m128i mask16[2] = {_mm_unpacklo_epi8(written, written), _mm_unpackhi_epi8(written, written)};
         for (int q = 0; q < 4; ++q) {
-            const __m128i a16 = alpha16[q / 2], m16 = mask16[q / 2];
-            const __m128i a32 = q % 2 ? _mm_unpackhi_epi16(zero, a16) : _mm_unpacklo_epi16(zero, a16);
+            const __m128i m16 = mask16[q / 2];
+            const __m128i a32 = alpha32(q);
             const __m128i m32 = q % 2 ? _mm_unpackhi_epi16(m16, m16) : _mm_unpacklo_epi16(m16, m16);
             __m128i* dst = reinterpret_cast<__m128i*>(line + static_cast<std::size_t>(x + q * 4) * 4);
             const __m128i value = _mm_or_si128(rgb, a32);
-            const __m128i old = bits == 0xFFFF && changed ? zero : _mm_loadu_si128(dst);
+            const __m128i old = _mm_loadu_si128(dst);
             const __m128i out = _mm_or_si128(_mm_and_si128(m32, value), _mm_andnot_si128(m32, old));
             if (!changed) changed = _mm_movemask_epi8(_mm_cmpeq_epi8(out, old)) != 0xFFFF;
             _mm_storeu_si128(dst, out);

@@ -53,7 +53,7 @@ public:
     void FillBreadthFirst(platform::Texture2D& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
     // Bytes of scratch memory the last fill held at its peak (its map of the
-    // picture and its queue or span stack), for tests and the benchmark.
+    // picture and its queue or waiting spans), for tests and the benchmark.
     std::size_t LastScratchBytes() const { return m_lastScratchBytes; }
 
     // Whether the last fill gave any pixel a new value (a tap on a line, or

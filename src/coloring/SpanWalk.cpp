@@ -23,6 +23,52 @@ struct Segment {
     int r, cl, cr, dr;
 };
 
+// The segments waiting to be scanned. The walk sweeps rows: it takes every
+// segment of the row at hand, then those of the next row in the direction it
+// is going; only when that has none does it go back to the latest segment
+// found elsewhere (an overhang), from where it sweeps on in that segment's
+// direction. So a row's pixels are mostly written while its texels are
+// still in the caches from classifying it, rather than one branch of the
+// region at a time with the other branches' rows long gone from the caches.
+class WaitingSegments {
+public:
+    WaitingSegments() {
+        for (auto* list : {&m_a, &m_b, &m_elsewhere}) list->reserve(256);
+    }
+    WaitingSegments(const WaitingSegments&) = delete;
+    WaitingSegments& operator=(const WaitingSegments&) = delete;
+
+    std::size_t Count() const { return m_a.size() + m_b.size() + m_elsewhere.size(); }
+    std::size_t Bytes() const { return (m_a.capacity() + m_b.capacity() + m_elsewhere.capacity()) * sizeof(Segment); }
+
+    void Add(const Segment& s) { (s.r == m_nextRow ? *m_next : m_elsewhere).push_back(s); }
+
+    // The next segment to scan (there is one).
+    Segment Take() {
+        if (m_now->empty()) {
+            if (m_next->empty()) {
+                const Segment s = m_elsewhere.back();
+                m_elsewhere.pop_back();
+                m_dir = s.dr < 0 ? -1 : 1;
+                m_nextRow = s.r + m_dir;
+                return s;
+            }
+            std::swap(m_now, m_next);
+            m_nextRow += m_dir;
+        }
+        const Segment s = m_now->back();
+        m_now->pop_back();
+        return s;
+    }
+
+private:
+    std::vector<Segment> m_a, m_b;
+    std::vector<Segment>* m_now = &m_a;   // of the row at hand
+    std::vector<Segment>* m_next = &m_b;  // of row m_nextRow, the next in the walk's direction
+    std::vector<Segment> m_elsewhere;     // of other rows, the latest last
+    int m_nextRow = -1, m_dir = 1;        // no row at hand yet
+};
+
 template <int Bpp>
 bool SpanDiffers(const std::uint8_t* line, int n, std::uint32_t value) {
     for (int i = 0; i < n; ++i)
@@ -38,22 +84,20 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
     std::uint8_t* data = tex.RawData();
     const std::size_t limit = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 
-    std::vector<Segment> stack;
-    stack.reserve(256);
-    stack.push_back({sy + 1, sx + 1, sx + 1, 0});
+    WaitingSegments waiting;
+    waiting.Add({sy + 1, sx + 1, sx + 1, 0});
     int rMin = sy + 1, rMax = sy + 1, cMin = sx + 1, cMax = sx + 1;
     bool guard = false;
     auto push = [&](int r, int cl, int cr, int dr) {
         if (r < 1 || r > h) return;
-        if (stack.size() >= limit) {  // the guard against runaway growth
+        if (waiting.Count() >= limit) {  // the guard against runaway growth
             guard = true;
             return;
         }
-        stack.push_back({r, cl, cr, dr});
+        waiting.Add({r, cl, cr, dr});
     };
-    while (!stack.empty() && !guard) {
-        const Segment s = stack.back();
-        stack.pop_back();
+    while (waiting.Count() && !guard) {
+        const Segment s = waiting.Take();
         std::uint64_t* row = bits.Row(s.r);
         int c = s.cl;
         for (;;) {
@@ -90,9 +134,9 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, std::uint32_t value, bool porta
             if (c > s.cr) break;
         }
     }
-    if (guard) platform::Log::Error("fill stopped: its span stack outgrew the texture");
+    if (guard) platform::Log::Error("fill stopped: its waiting spans outgrew the texture");
     tex.MarkChanged(platform::TexelBox{cMin - 1, rMin - 1, cMax - 1, rMax - 1});
-    return bits.Bytes() + stack.capacity() * sizeof(Segment);
+    return bits.Bytes() + waiting.Bytes();
 }
 
 }  // namespace
