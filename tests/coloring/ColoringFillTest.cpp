@@ -392,6 +392,51 @@ TEST_F(ColoringFillTest, TexturedLooksWriteInThePlainBreadthFirstOrder) {
     }
 }
 
+// The small random pictures above never hold more than a few hundred pixels
+// in the walk's queue at once. Open paper with dark specks and a few long
+// walls, seeded in the middle, holds a few thousand (the front of the walk
+// grows as it spreads, past what the queue starts with), and a snake of a corridor one pixel wide (walls in every
+// other column, joined to the next one alternately at the bottom and the
+// top) holds one or two: the queue grows and is moved back at its
+// checkpoints, and walks the pixels queued a moment before within a batch.
+TEST_F(ColoringFillTest, TexturedLooksKeepThePlainOrderWhenTheQueueGrowsOrRunsLow) {
+    std::mt19937 gen(5);
+    struct Case {
+        const char* what;
+        int w, h;
+        ColoringFill::Point seed;
+        bool snake;
+        TextureType look;
+    } cases[] = {{"open paper", 900, 800, {450, 400}, false, TextureType::Pencil},
+                 {"snake", 96, 300, {0, 0}, true, TextureType::Pencil},
+                 {"snake", 96, 300, {0, 0}, true, TextureType::Glitter}};
+    for (const Case& c : cases) {
+        Texture2D original(c.w, c.h);
+        std::vector<Color32> px(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), kWhite);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const bool wall = c.snake ? (x % 4 == 1 && y > 0) || (x % 4 == 3 && y < c.h - 1)
+                                          : gen() % 50 == 0 || (x == 100 && y > 40) || (y == 500 && x < 600);
+                if (wall) px[static_cast<size_t>(y) * static_cast<size_t>(c.w) + static_cast<size_t>(x)] = kLine;
+            }
+        px[static_cast<size_t>(c.seed.y) * static_cast<size_t>(c.w) + static_cast<size_t>(c.seed.x)] = kWhite;
+        original.SetPixels32(px);
+        SCOPED_TRACE(testing::Message() << c.what << ", look " << int(c.look));
+        Texture2D ours = original, plainCode = original, plain = original;
+        Guid::SetTestSeed(31);
+        fill.Fill(ours, c.seed.x, c.seed.y, kRedF, c.look);
+        Guid::SetTestSeed(31);
+        portable.Fill(plainCode, c.seed.x, c.seed.y, kRedF, c.look);
+        Guid::SetTestSeed(31);
+        PlainFill(plain, c.seed.x, c.seed.y, kRedF, c.look);
+        EXPECT_TRUE(SameBytes(ours, plain));
+        EXPECT_TRUE(SameBytes(plainCode, plain));
+        if (c.snake) {
+            EXPECT_EQ(plain.GetPixel32(c.w - 2, c.h - 1).g, 0) << "the snake was followed to its end";
+        }
+    }
+}
+
 // A single-row strip seeded at its left end is walked left to right, so the
 // stored alphas are the drawn sequence itself.
 std::vector<int> StripAlphas(ColoringFill& fill, int n, Color color, TextureType look) {
