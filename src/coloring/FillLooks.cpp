@@ -68,12 +68,17 @@ void Rolls::Next16Sse2(void* q2) {
 
 void SolidLook::Next(std::uint8_t* out, int n) { std::fill(out, out + n, Code(0)); }
 
+// The looks roll from a copy of their streams, so that the streams stay in
+// registers while the codes are stored (a byte store might otherwise be
+// taken to change them).
 void PencilLook::Next(std::uint8_t* out, int n) {
+    Rolls streams = rolls;
+    std::uint8_t alpha = current;
     for (int at = 0; at < n; at += Rolls::kBatch) {
 #if defined(__SSE2__)
         if (!portable) {
             __m128i q[2];
-            rolls.Next16Sse2(q);
+            streams.Next16Sse2(q);
             const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), four = _mm_set1_epi16(4);
             __m128i fresh[2];  // Code(k) = 2 + 2k where a new alpha comes, else 0
             for (int i = 0; i < 2; ++i)
@@ -90,27 +95,30 @@ void PencilLook::Next(std::uint8_t* out, int n) {
             v = _mm_or_si128(v, _mm_and_si128(shifted, _mm_cmpeq_epi8(v, zero)));
             shifted = _mm_slli_si128(v, 8);
             v = _mm_or_si128(v, _mm_and_si128(shifted, _mm_cmpeq_epi8(v, zero)));
-            v = _mm_or_si128(v, _mm_and_si128(_mm_set1_epi8(static_cast<char>(current)), _mm_cmpeq_epi8(v, zero)));
+            v = _mm_or_si128(v, _mm_and_si128(_mm_set1_epi8(static_cast<char>(alpha)), _mm_cmpeq_epi8(v, zero)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
-            current = static_cast<std::uint8_t>(_mm_extract_epi16(v, 7) >> 8);
+            alpha = static_cast<std::uint8_t>(_mm_extract_epi16(v, 7) >> 8);
             continue;
         }
 #endif
         std::uint32_t q[16];
-        rolls.Next16(q);
+        streams.Next16(q);
         for (int i = 0; i < 16; ++i) {
-            if (q[i] >= 356) current = Code(static_cast<int>(q[i] % 4) + 1);
-            out[at + i] = current;
+            if (q[i] >= 356) alpha = Code(static_cast<int>(q[i] % 4) + 1);
+            out[at + i] = alpha;
         }
     }
+    rolls = streams;
+    current = alpha;
 }
 
 void GlitterLook::Next(std::uint8_t* out, int n) {
+    Rolls streams = rolls;
     for (int at = 0; at < n; at += Rolls::kBatch) {
 #if defined(__SSE2__)
         if (!portable) {
             __m128i q[2];
-            rolls.Next16Sse2(q);
+            streams.Next16Sse2(q);
             const __m128i q355 = _mm_set1_epi16(355), three = _mm_set1_epi16(3), two = _mm_set1_epi16(2);
             __m128i code[2];  // Code(0) = 2, or Code(k) = 2 + 2k
             for (int i = 0; i < 2; ++i)
@@ -122,9 +130,10 @@ void GlitterLook::Next(std::uint8_t* out, int n) {
         }
 #endif
         std::uint32_t q[16];
-        rolls.Next16(q);
+        streams.Next16(q);
         for (int i = 0; i < 16; ++i) out[at + i] = q[i] >= 356 ? Code(static_cast<int>(q[i] % 4) + 1) : Code(0);
     }
+    rolls = streams;
 }
 
 }  // namespace Puddlefern::Coloring::FillParts
