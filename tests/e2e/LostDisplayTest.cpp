@@ -133,7 +133,11 @@ TEST(LostDisplay, AFillIsKeptAndTheAppEndsWithStatusZero) {
         ASSERT_FALSE(window.empty()) << ReadFile(app.logFile);
         // The cat's tummy, in the window's own coordinates.
         ASSERT_EQ(Xdotool(x.display, "mousemove --window " + window + " 270 460 click 1"), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // before the autosave would write it
+        // Time for a busy machine to take the click, and still before the save
+        // as you go: it waits a second of the app's clock after the fill, and
+        // that clock never runs ahead of this one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        EXPECT_FALSE(std::filesystem::exists(data + "/texture0_0.png"));
         if (c.serverGone)
             x.Kill();
         else
