@@ -17,14 +17,11 @@
 
 #include "coloring/ColoringGameController.h"
 #include "platform/Files.h"
-#include "platform/FontEngine.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 #include "platform/ProcessScope.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "platform/software/FontSource.h"
-#include "platform/software/FreeTypeFontEngine.h"
+#include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
 
 using Clock = std::chrono::steady_clock;
@@ -89,21 +86,14 @@ std::vector<double> EnterOnce(const Screen& sc, const std::string& assets, platf
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace platform;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    LogCapture quiet;  // keep the figures readable
-    ProcessScope process;
-    const std::string assets = PF_BENCH_ASSETS_DIR;
-    process.AssetsRoot(assets);
-    FreeTypeFontEngine fonts;
-    fonts.Load(FindFontFile(assets));
-    process.Fonts(&fonts);
+    BenchProcess bench;
     const Screen screens[] = {{540, 960, {60, 175}}, {2048, 1536, {290, 194}}};
     for (const Screen& sc : screens) {
         std::vector<double> longest, idle;
         std::vector<std::vector<double>> first(3);
         for (int r = 0; r < runs; ++r) {
-            std::vector<double> f = EnterOnce(sc, assets, process);
+            std::vector<double> f = EnterOnce(sc, bench.assets, bench.process);
             if (f.size() != kTimedFrames + 1) {
                 std::fprintf(stderr, "play_scene_entry: the play scene did not open at %dx%d\n", sc.width, sc.height);
                 return 1;

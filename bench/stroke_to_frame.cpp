@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
@@ -131,14 +132,8 @@ static bool Run(const Screen& sc, const std::string& assets) {
 }
 
 int main() {
-    using namespace platform;
-    LogCapture quiet;  // keep the figures readable
-    ProcessScope process;
-    const std::string assets = PF_BENCH_ASSETS_DIR;
-    process.AssetsRoot(assets);
-    FreeTypeFontEngine fonts;
-    fonts.Load(FindFontFile(assets));
-    process.Fonts(&fonts);
+    BenchProcess bench;
+    const std::string& assets = bench.assets;
     const Screen screens[] = {
         {540, 960, 8.3f, {40, 150, 500, 610}},
         {2048, 1536, 16.7f, {216, 80, 1590, 1456}},

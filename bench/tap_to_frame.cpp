@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
 #include "coloring/ColoringTypes.h"
 #include "coloring/TexturePickerController.h"
@@ -104,14 +105,8 @@ static bool Run(const Screen& sc, const std::string& assets) {
 }
 
 int main() {
-    using namespace platform;
-    LogCapture quiet;  // keep the figures readable
-    ProcessScope process;
-    const std::string assets = PF_BENCH_ASSETS_DIR;
-    process.AssetsRoot(assets);
-    FreeTypeFontEngine fonts;
-    fonts.Load(FindFontFile(assets));
-    process.Fonts(&fonts);
+    BenchProcess bench;
+    const std::string& assets = bench.assets;
     const Screen screens[] = {
         {540, 960, {60, 175}, {232, 548}, {100, 740}, {168, 740}},
         {2048, 1536, {290, 194}, {790, 1274}, {1741, 479}, {1895, 479}},

@@ -122,7 +122,8 @@ std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string&
     }
     auto tex = std::make_shared<Texture2D>(1, 1);
     tex->name = path;
-    if (!tex->LoadImage(*bytes)) return nullptr;  // the decoder logged why
+    // Decoded when first drawn: the level select decodes the thumbnails of the rows in view, the rest when they show.
+    if (!tex->LoadImageWhenUsed(std::move(*bytes))) return nullptr;  // the checks logged why
     if (tex->width() != kThumbSize || tex->height() != kThumbSize) return nullptr;
     return tex;
 }

@@ -31,8 +31,9 @@ public:
     // The decoded file, or null (logged) when it is missing, unreadable or not a PNG.
     std::shared_ptr<platform::Texture2D> LoadTexture(const std::string& gameIndex, const std::string& level,
                                                      const std::string& filePrefix) const;
-    // The saved thumbnail, or null (logged) when it is unreadable or not
-    // 210x210 (checked before it is decoded).
+    // The saved thumbnail, or null (logged) when it is unreadable, damaged
+    // or not 210x210 (checked before it is decoded); its pixels are decoded
+    // when first drawn (Texture2D::LoadImageWhenUsed).
     std::shared_ptr<platform::Texture2D> LoadThumbnail(const std::string& gameIndex, const std::string& level) const;
     // Makes the thumbnail again from the saved picture and writes it; null
     // (logged) when the picture cannot be read.

@@ -74,6 +74,11 @@ TEST_F(ColoringSaveTextureTest, APictureAndItsThumbnailRoundTripUnderTheirNames)
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->width(), 210);
     EXPECT_EQ(thumb->height(), 210);
+    // The level select's load: the same pixels, decoded when first used.
+    auto shown = saver.LoadThumbnail("0", "3");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->PixelsPending());
+    EXPECT_TRUE(SameBytes(*shown, *thumb));
 
     // Colouring the same picture again replaces both files.
     const Texture2D again = Noise(300, 200, 2);
@@ -167,6 +172,16 @@ TEST_F(ColoringSaveTextureTest, FilesThatAreNotPicturesLoadAsNothingWithALogLine
         EXPECT_EQ(saver.LoadTexture("0", "9", "texture"), nullptr);
         EXPECT_GE(log.ErrorCount(), 1);
     }
+    // A thumbnail cut short (a run ended while writing it) of the right size is refused before its pixels are
+    // needed, so the level select rebuilds it or shows the line art.
+    const auto thumb = platform::Files::ReadAllBytes(m_dir + "/thumb0_0.png").value();
+    ASSERT_TRUE(platform::Files::WriteAllBytes(
+        m_dir + "/thumb0_9.png",
+        std::vector<std::uint8_t>(thumb.begin(), thumb.end() - static_cast<long>(thumb.size() / 3))));
+    platform::LogCapture log;
+    EXPECT_EQ(saver.LoadThumbnail("0", "9"), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("thumb0_9.png"));
 }
 
 TEST_F(ColoringSaveTextureTest, ACanvasOpensItsSavedPictureOnlyWhenItHasTheLineArtsSize) {
