@@ -6,7 +6,8 @@
 // and how much of the screen a pinch frame repaints, against a warm copy of
 // the whole screen in the same run; painted in bands on the spare cores as
 // natively, and in one thread as in the browser. Screens: a phone at its full
-// density (540x960 at 2.625, the web page's canvas), a tablet's pixels.
+// density (540x960 at 2.625, the web page's canvas), a tablet's pixels; a
+// new picture, and one whose paper has a pencil fill (see-through texels).
 // `pinch_frame --list` prints the quads of a zoomed frame instead.
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "platform/ProcessScope.h"
 #include "platform/Texture2D.h"
 #include "platform/software/FontSource.h"
+#include "coloring/TexturePickerController.h"
 #include "platform/software/FreeTypeFontEngine.h"
 #include "support/OffscreenGame.h"
 
@@ -65,13 +67,33 @@ static void List(const platform::DrawList& list) {
     }
 }
 
-static bool Run(int width, int height, const std::string& assets, bool list, bool oneThread) {
+struct Screen {
+    int width, height;
+    float paper[2], red[2];  // top-left pixel coordinates: the paper around the cat, swatch "1"
+};
+
+static bool Run(const Screen& sc, const std::string& assets, bool list, bool oneThread, bool pencil) {
     using namespace platform;
+    const int width = sc.width, height = sc.height;
     OffscreenGame game(width, height);
     if (oneThread) game.screen.SetBandThreads(0);
     if (!game.Open(assets, "Game", 30)) return false;
     Runtime& runtime = game.runtime;
     const float dt = 1.0f / 60;
+    if (pencil) {  // the pencil look (its button's index 2), red, on the paper
+        auto* looks = game.Find<Puddlefern::Coloring::TexturePickerController>();
+        if (!looks) return false;
+        looks->SelectTexture(2);
+        for (int i = 0; i < 30; ++i) runtime.Step(dt);
+        for (const float* p : {sc.red, sc.paper}) {
+            const Vector2 at{p[0], static_cast<float>(height) - p[1]};
+            Input::PushPointer(0, PointerAction::Down, at);
+            runtime.Step(dt);
+            Input::PushPointer(0, PointerAction::Up, at);
+            runtime.Step(dt);
+        }
+        for (int i = 0; i < 30; ++i) runtime.Step(dt);
+    }
     const float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
     const float unit = static_cast<float>(width) / 54.0f;  // 10 CSS pixels on the phone
     std::vector<double> moving, settle;
@@ -105,7 +127,8 @@ static bool Run(int width, int height, const std::string& assets, bool list, boo
         for (int i = 0; i < 20; ++i) runtime.Step(dt);
     }
     const double copy = CopyMs(width, height);
-    std::printf("pinch, %dx%d software screen (%.2f Mpx), %s\n", width, height, width * height / 1e6,
+    std::printf("pinch, %dx%d software screen (%.2f Mpx), %s, %s\n", width, height, width * height / 1e6,
+                pencil ? "paper filled in pencil" : "a new picture",
                 oneThread ? "painted in one thread (the browser)" : "painted in bands");
     std::printf("  moving frames: median %6.2f ms  p95 %6.2f ms  worst %6.2f ms  (%.1fx / %.1fx a warm screen copy)\n",
                 At(moving, 0.5), At(moving, 0.95), At(moving, 1.0), At(moving, 0.5) / copy, At(moving, 0.95) / copy);
@@ -132,11 +155,12 @@ int main(int argc, char** argv) {
         const char* dir;
         ~Cleanup() { std::filesystem::remove_all(dir); }
     } cleanup{data};
-    const int screens[][2] = {{1418, 2520}, {2048, 1536}};
-    for (const bool oneThread : {false, true}) {
-        for (const auto& s : screens)
-            if (!Run(s[0], s[1], assets, list, oneThread)) return 1;
-        if (list) break;
-    }
+    const Screen screens[] = {{1418, 2520, {158, 460}, {263, 1943}}, {2048, 1536, {290, 194}, {1741, 479}}};
+    for (const bool pencil : {false, true})
+        for (const bool oneThread : {false, true}) {
+            for (const Screen& sc : screens)
+                if (!Run(sc, assets, list, oneThread, pencil)) return 1;
+            if (list) return 0;
+        }
     return 0;
 }

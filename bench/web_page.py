@@ -10,7 +10,8 @@ Serves the build as scripts/web/serve.py does and prints:
   10 Mbit/s, 20 ms link, on a first visit and on a later one;
 - frame times at a phone's density (540x960 CSS pixels at 2.625) under the
   4x throttle while colouring: taps that fill regions, then two-finger
-  pinches. Frames are the intervals between the page's animation frames:
+  pinches, then pinches again after pencil fills (see-through texels).
+  Frames are the intervals between the page's animation frames:
   median, 95th percentile, and how many took over 50 ms.
 Absolute times depend on the machine; the throttle makes a fast desktop
 core stand in for a low-end phone's.
@@ -51,6 +52,20 @@ def frames(b):
         b.tap(x, y)
         b.pump(0.4)
     fills = b.eval("window.pfFrames.splice(0)")
+    pinch = pinches(b)
+    # The pencil look (the look button, then the bar's third button) on the
+    # paper and a part: a picture with see-through texels.
+    for point, wait in ((LOOK, 0.6), (PENCIL, 0.6), (PAPER, 0.6), (e2e.REGION, 0.6)):
+        b.tap(*point)
+        b.pump(wait)
+    return fills or [], pinch, pinches(b)
+
+
+LOOK, PENCIL, PAPER = (50, 645), (375, 578), (60, 175)
+
+
+def pinches(b):
+    b.eval("window.pfFrames.splice(0)")
     for _ in range(3):
         b.touch("touchStart", [(230, 480), (310, 480)])
         for step in range(1, 13):
@@ -61,8 +76,7 @@ def frames(b):
             b.touch("touchMove", [(230 - 10 * step, 480), (310 + 10 * step, 480)])
         b.touch("touchEnd", [])
         b.pump(0.3)
-    pinch = b.eval("window.pfFrames.splice(0)")
-    return fills or [], pinch or []
+    return b.eval("window.pfFrames.splice(0)") or []
 
 
 def spread(name, ms):
@@ -119,9 +133,10 @@ def main():
             b.tap(*point)
             b.pump(wait)
         size = b.eval("[Module.canvas.width, Module.canvas.height]")
-        fills, pinch = frames(b)
+        fills, pinch, pencil = frames(b)
         spread(f"fills at {size[0]}x{size[1]}, 4x CPU", fills)
         spread(f"pinch at {size[0]}x{size[1]}, 4x CPU", pinch)
+        spread(f"pinch, pencil-filled, {size[0]}x{size[1]}", pencil)
     finally:
         b.close()
         e2e.stop(server)
