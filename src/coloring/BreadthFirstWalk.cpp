@@ -138,8 +138,16 @@ std::size_t Walk(Texture2D& tex, int sx, int sy, const Palette& palette, bool po
             if (cur.code == batchEnd || cur.in == cur.out) break;
             // The next pixel lies next to an unclassified row.
             const int r = state.RowOf(*cur.in);
-            if (r == lo) state.Classify(--lo);
-            if (r == hi) state.Classify(++hi);
+            // The walk mostly goes on the same way: the row after is asked
+            // for now, to be in the caches when it is classified.
+            if (r == lo) {
+                state.Classify(--lo);
+                state.Prefetch(lo - 1);
+            }
+            if (r == hi) {
+                state.Classify(++hi);
+                state.Prefetch(hi + 1);
+            }
             inLo = static_cast<std::uint32_t>(lo + 1) * stride;
             inSpan = static_cast<std::uint32_t>(hi - lo - 1) * stride;
         }

@@ -68,6 +68,15 @@ void CandidateBytes::Classify(int r) {
     }
 }
 
+void CandidateBytes::Prefetch(int r) const {
+    if (r < 1 || r > m_h) return;
+    const std::size_t bytes = static_cast<std::size_t>(m_w) * static_cast<std::size_t>(m_tex.BytesPerPixel());
+    const std::uint8_t* px = m_tex.RawData() + static_cast<std::size_t>(r - 1) * bytes;
+    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(px + at);
+    const std::uint8_t* row = m_bytes.get() + static_cast<std::size_t>(r) * m_stride;
+    for (std::size_t at = 0; at < m_stride; at += 64) __builtin_prefetch(row + at, 1);
+}
+
 template <int Bpp>
 void CandidateBytes::WritePixels(Texture2D& tex, int lo, int hi, const Palette& palette, bool& changed) const {
     std::uint8_t* data = tex.RawData();

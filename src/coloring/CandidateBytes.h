@@ -36,6 +36,9 @@ public:
 
     // Map row r (pixel row r - 1); the frame rows 0 and h + 1 stay zero.
     void Classify(int r);
+    // Asks for map row r's texels and bytes ahead of classifying it (a
+    // frame row or one outside the map asks for nothing).
+    void Prefetch(int r) const;
 
     // Writes the palette value of every written pixel in map rows lo .. hi
     // and marks the box of them changed; `changed` is set when a pixel took a
