@@ -3,7 +3,8 @@
 // software screen through the whole frame loop (input, updates, the draw-list
 // walk, the renderer's comparison). Prints the median frame with nothing
 // changing and with every object moving each frame, against a frame of the
-// same loop with the canvas alone, and the heap allocations of an idle frame.
+// same loop with the canvas alone, and the heap allocations of an idle frame,
+// for 500 and for 5000 objects (an idle frame should not grow with them).
 #include <cstdio>
 #include <string>
 
@@ -21,14 +22,18 @@
 #include "support/AllocationCount.h"
 #include "support/MedianTime.h"
 
-int main() {
+namespace {
+
+struct Figures {
+    double empty, idle, idleAllocs, moving;
+};
+
+// One run of the frame loop over a canvas of `objects` images.
+Figures Run(int objects) {
     using namespace platform;
-    LogCapture quiet;
-    ProcessScope process;
-    constexpr int kObjects = 500;
     constexpr int kFrames = 600;
     const float dt = 1.0f / 60;
-
+    Figures f{};
     Runtime runtime;
     SoftwareRenderer screen(540, 960);
     EventSystem events(runtime);
@@ -41,23 +46,25 @@ int main() {
     root->AddComponent<Canvas>();
     root->transform()->SetSizeDelta({540, 960});
     for (int i = 0; i < 5; ++i) runtime.Step(dt);
-    const double empty = MedianUs(kFrames, [&] { runtime.Step(dt); });
+    f.empty = MedianUs(kFrames, [&] { runtime.Step(dt); });
 
     GameObject* board = scene->CreateObject("Board", root);
-    for (int i = 0; i < kObjects; ++i) {
+    // Rows of 20 on the screen; past 500 the rest lie over the same spots.
+    for (int i = 0; i < objects; ++i) {
         GameObject* obj = scene->CreateObject("Sticker" + std::to_string(i), board);
         auto* image = obj->AddComponent<Image>();
         image->color = Color(static_cast<float>(i % 7) / 7, 0.5f, 0.8f, 1);
         obj->transform()->SetSizeDelta({24, 24});
+        const int k = i % 500;
         obj->transform()->SetAnchoredPosition(
-            {static_cast<float>(i % 20 * 26 - 250), static_cast<float>(i / 20 * 30 - 400)});
+            {static_cast<float>(k % 20 * 26 - 250), static_cast<float>(k / 20 * 30 - 400)});
     }
     for (int i = 0; i < 5; ++i) runtime.Step(dt);
     const long long before = g_allocs.load();
-    const double idle = MedianUs(kFrames, [&] { runtime.Step(dt); });
-    const double idleAllocs = static_cast<double>(g_allocs.load() - before) / kFrames;
+    f.idle = MedianUs(kFrames, [&] { runtime.Step(dt); });
+    f.idleAllocs = static_cast<double>(g_allocs.load() - before) / kFrames;
     int frame = 0;
-    const double moving = MedianUs(kFrames, [&] {
+    f.moving = MedianUs(kFrames / 4, [&] {
         ++frame;
         for (int i = 0; i < board->childCount(); ++i) {
             RectTransform* t = board->GetChild(i)->transform();
@@ -65,12 +72,24 @@ int main() {
         }
         runtime.Step(dt);
     });
-    std::printf("a canvas with %d images (stickers), 540x960 software screen, the whole frame loop:\n", kObjects);
-    std::printf("  empty canvas frame (reference):   %8.1f us median\n", empty);
-    std::printf("  nothing changes:                  %8.1f us median  target <= 100 us   %.2f allocations a frame\n", idle,
-                idleAllocs);
-    std::printf("  every object moves each frame:    %8.1f us median  target <= 300 us (drawing included)\n", moving);
     runtime.SetInputStage(nullptr);
     runtime.SetRenderStage(nullptr);
+    return f;
+}
+
+}  // namespace
+
+int main() {
+    platform::LogCapture quiet;
+    platform::ProcessScope process;
+    for (int objects : {500, 5000}) {
+        const Figures f = Run(objects);
+        std::printf("a canvas with %d images (stickers), 540x960 software screen, the whole frame loop:\n", objects);
+        std::printf("  empty canvas frame (reference):   %8.1f us median\n", f.empty);
+        std::printf("  nothing changes:                  %8.1f us median  target <= 100 us   %.2f allocations a frame\n",
+                    f.idle, f.idleAllocs);
+        std::printf("  every object moves each frame:    %8.1f us median  target <= 300 us at 500 (drawing included)\n",
+                    f.moving);
+    }
     return 0;
 }

@@ -23,7 +23,11 @@ public:
 
     // Enabled components receive hooks and take part in drawing and hits.
     bool enabled() const { return m_enabled; }
-    void SetEnabled(bool e) { m_enabled = e; }
+    void SetEnabled(bool e) {
+        if (e == m_enabled) return;
+        m_enabled = e;
+        TouchState();
+    }
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -37,8 +41,15 @@ public:
     virtual void Update(float dt) { (void)dt; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnDestroy() {}
-    // Whether Update does anything; the frame loop skips the rest.
+    // Whether Update does anything; the frame loop skips the rest. Asked
+    // again whenever the tree or a component's state changes (see StateVersion).
     virtual bool WantsUpdate() const { return false; }
+
+    // Bumped whenever a component is enabled or disabled, woken or started.
+    // With the layout version (RectTransform) it tells the frame loop that
+    // the components to start and to update are still the ones it found.
+    static unsigned long long StateVersion() { return s_stateVersion; }
+    static void TouchState() { ++s_stateVersion; }
 
     // Life-cycle state kept by the runtime.
     bool m_awoken = false;
@@ -54,6 +65,7 @@ protected:
 
 private:
     friend class GameObject;
+    static inline unsigned long long s_stateVersion = 1;
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
 };

@@ -55,6 +55,7 @@ void GameObject::WakeSubtree() {
         Component* c = r.get();
         if (!c || c->m_awoken || !c->gameObject()->activeInHierarchy()) continue;
         c->m_awoken = true;
+        Component::TouchState();
         Runtime::Guard("Awake", c, [c] { c->Awake(); });
     }
 }
@@ -66,6 +67,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, bool wake) {
     RectTransform::TouchLayout();  // a canvas added changes the space its rectangle lives in
     if (wake && activeInHierarchy() && !p->m_awoken) {
         p->m_awoken = true;
+        Component::TouchState();
         Runtime::Guard("Awake", p, [p] { p->Awake(); });
     }
     return p;

@@ -11,6 +11,7 @@
 #include "platform/BackgroundWriter.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/RuntimeParts.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
@@ -71,7 +72,16 @@ void Runtime::ForEachObject(const std::function<void(GameObject*)>& fn, bool inc
     }
 }
 
+// Both lists below are found again only after something changed: an object
+// made, moved, shown, hidden or destroyed (the layout version), or a
+// component enabled, disabled, woken or started (the state version).
+Runtime::TreeKey Runtime::NowKey() { return {RectTransform::LayoutVersion(), Component::StateVersion()}; }
+
 void Runtime::RunStarts() {
+    // A walk at this key found nothing to start, and nothing woke since.
+    const TreeKey key = NowKey();
+    if (key == m_startsKey) return;
+    m_startsKey = key;
     // The list keeps its room from frame to frame (a nested call makes its own).
     std::vector<Ref<Component>> pending = std::move(m_keptPending);
     pending.clear();
@@ -85,6 +95,7 @@ void Runtime::RunStarts() {
         Component* c = r.get();
         if (!c || c->m_started || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
+        Component::TouchState();
         Guard("Start", c, [c] { c->Start(); });
     }
     pending.clear();
@@ -92,21 +103,26 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(float dt) {
+    // Taken out while it runs: a nested call finds its own.
     std::vector<Ref<Component>> ticking = std::move(m_keptTicking);
-    ticking.clear();
-    ForEachObject(
-        [&](GameObject* g) {
-            for (const auto& c : g->components())
-                if (c->WantsUpdate() && c->enabled() && c->m_started) ticking.emplace_back(c.get());
-        },
-        false);
+    const TreeKey key = NowKey();
+    if (key != m_ticksKey) {
+        ticking.clear();
+        ForEachObject(
+            [&](GameObject* g) {
+                for (const auto& c : g->components())
+                    if (c->WantsUpdate() && c->enabled() && c->m_started) ticking.emplace_back(c.get());
+            },
+            false);
+    }
+    m_ticksKey = {};
     for (auto& r : ticking) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject()->IsDestroyPending()) continue;
         Guard("Update", c, [c, dt] { c->Update(dt); });
     }
-    ticking.clear();
     m_keptTicking = std::move(ticking);
+    m_ticksKey = key;
 }
 
 void Runtime::Step(float dt) {

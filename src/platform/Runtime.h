@@ -169,6 +169,13 @@ private:
     std::vector<Ref<GameObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
+    // The tree as the frame loop last found its components to start and to update.
+    struct TreeKey {
+        unsigned long long layout = 0, state = 0;
+        bool operator==(const TreeKey&) const = default;
+    };
+    static TreeKey NowKey();
+    TreeKey m_startsKey, m_ticksKey;
     std::vector<Ref<Component>> m_keptPending, m_keptTicking;  // the frame's starts and updates, room kept
     std::vector<RoutineSlot*> m_keptBatch;                     // the routines being resumed, room kept
     bool m_resumingRoutines = false;

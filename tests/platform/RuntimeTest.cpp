@@ -1,6 +1,8 @@
 // The frame loop: deferred destroys and scene loads, objects that survive
 // loads, Start before Update, the order of one frame, routines, pause
 // notices and exceptions that leave only their hook.
+#include <functional>
+
 #include "CoreFixture.h"
 #include "platform/FieldTypes.h"
 
@@ -267,6 +269,57 @@ TEST_F(RuntimeTest, StartRunsOnceBeforeTheFirstUpdateAndOnlyWhenActiveAndEnabled
     runtime->Step(0.1f);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:hidden", "Start:disabled", "Start:hidden", "Update:disabled",
                                                    "Update:hidden"}));
+}
+
+// The frame loop finds its components to start and update again only after
+// a change; after quiet frames every kind of change must still show in the
+// very next frame, in hierarchy order.
+TEST_F(RuntimeTest, AfterQuietFramesTheNextFrameStartsAndUpdatesWhatChanged) {
+    GameObject* a = Make("a");
+    a->AddComponent<Recorder>("a");
+    GameObject* b = Make("b");
+    auto* rb = b->AddComponent<Recorder>("b");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> frame;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"Update:a", "Update:b"}},
+        {"disabled, while a new object is made",
+         [&] {
+             rb->SetEnabled(false);
+             Make("spacer");
+         },
+         {"Update:a"}},
+        {"enabled again", [&] { rb->SetEnabled(true); }, {"Update:a", "Update:b"}},
+        {"a component added",
+         [&] { b->AddComponent<Recorder>("b2"); },
+         {"Awake:b2", "Start:b2", "Update:a", "Update:b", "Update:b2"}},
+        {"a disabled component added",
+         [&] { a->AddComponent<Recorder>("d")->SetEnabled(false); },
+         {"Awake:d", "Update:a", "Update:b", "Update:b2"}},
+        {"it is enabled",
+         [&] { a->GetComponents<Recorder>().back()->SetEnabled(true); },
+         {"Start:d", "Update:a", "Update:d", "Update:b", "Update:b2"}},
+        {"siblings reordered", [&] { b->SetSiblingIndex(0); }, {"Update:b", "Update:b2", "Update:a", "Update:d"}},
+        {"an object hidden", [&] { a->SetActive(false); }, {"Update:b", "Update:b2"}},
+        {"an object made",
+         [&] { Make("c", b)->AddComponent<Recorder>("c"); },
+         {"Awake:c", "Start:c", "Update:b", "Update:b2", "Update:c"}},
+        {"a component destroyed (at the end of the frame)",
+         [&] { runtime->Destroy(rb); },
+         {"Update:b", "Update:b2", "Update:c", "OnDestroy:b"}},
+        {"nothing, after the destroy", [] {}, {"Update:b2", "Update:c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) runtime->Step(0.1f);  // quiet frames
+        Journal().clear();
+        c.change();
+        runtime->Step(0.1f);
+        EXPECT_EQ(Journal(), c.frame);
+    }
 }
 
 TEST_F(RuntimeTest, RoutinesWaitForTheNextFrameOrTheEndOfTheFrame) {
