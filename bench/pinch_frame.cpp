@@ -19,14 +19,10 @@
 
 #include <stdlib.h>
 
-#include "platform/FontEngine.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/ProcessScope.h"
 #include "platform/Texture2D.h"
-#include "platform/software/FontSource.h"
 #include "coloring/TexturePickerController.h"
-#include "platform/software/FreeTypeFontEngine.h"
+#include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
 
 using Clock = std::chrono::steady_clock;
@@ -139,17 +135,11 @@ static bool Run(const Screen& sc, const std::string& assets, bool list, bool one
 }
 
 int main(int argc, char** argv) {
-    using namespace platform;
-    LogCapture quiet;  // keep the figures readable
-    ProcessScope process;
-    const std::string assets = PF_BENCH_ASSETS_DIR;
-    process.AssetsRoot(assets);
+    BenchProcess bench;
+    const std::string& assets = bench.assets;
     char data[] = "/tmp/pf-pinch-bench-XXXXXX";  // a new picture, as on a first visit to the page
     if (!mkdtemp(data)) return 1;
-    process.DataPath(data);
-    FreeTypeFontEngine fonts;
-    fonts.Load(FindFontFile(assets));
-    process.Fonts(&fonts);
+    bench.process.DataPath(data);
     const bool list = argc > 1 && std::strcmp(argv[1], "--list") == 0;
     struct Cleanup {
         const char* dir;
