@@ -1,5 +1,6 @@
 #include "platform/UiRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/CanvasWalk.h"
@@ -10,6 +11,19 @@ namespace platform {
 
 namespace {
 bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// True when the quad's corners all lie beyond one edge of the screen or of its clip.
+bool Unseen(const DrawQuad& q, Vector2 screen) {
+    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+    for (const Vector2& c : q.corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (x1 < 0 || y1 < 0 || x0 > screen.x || y0 > screen.y) return true;
+    return q.clipped && (x1 < q.clip.xMin() || y1 < q.clip.yMin() || x0 > q.clip.xMax() || y0 > q.clip.yMax());
+}
 
 bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
     if (a.texture != b.texture || !(a.uv == b.uv) || !SameColor(a.color, b.color) || a.clipped != b.clipped) return false;
@@ -33,8 +47,11 @@ void UiRenderer::BuildInto(DrawList& list) const {
         if (!v.drawn) return;
         Runtime::Guard("draw", v.graphic, [&] { v.graphic->Populate(list, v.alpha, v.clipped, v.clip); });
     });
-    // Fully transparent quads draw nothing.
-    std::erase_if(list.quads, [](const DrawQuad& q) { return q.color.a <= 0.0f; });
+    // Fully transparent quads draw nothing, nor do quads wholly off the screen
+    // or outside their clip (a scrolled list's hidden rows): left out, their
+    // sprites are not decoded or uploaded until they show.
+    const Vector2 size = m_device.OutputSize();
+    std::erase_if(list.quads, [size](const DrawQuad& q) { return q.color.a <= 0.0f || Unseen(q, size); });
 }
 
 void UiRenderer::DecodeWaiting(const DrawList& list) {

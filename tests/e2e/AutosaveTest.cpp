@@ -66,9 +66,12 @@ TEST(Autosave, AKillTwoSecondsAfterAChangeLosesNothing) {
         SCOPED_TRACE(c.what);
         const std::string dir = e2e::TempDir("autosave");
         NewDataDir(dir);
-        // The change, a marker that it was made, then play that goes on for an hour.
+        // The change, a marker that it was made, then play that goes on for ten hours (a headless run steps frames as
+        // fast as it can: an idle screen that draws nothing gets through an hour's frames in a few seconds).
+        std::string play;
+        for (int hour = 0; hour < 10; ++hour) play += R"(, {"wait": 3600})";
         std::ofstream(dir + "/script.json") << R"([{"wait": 0.4}, )" << c.act << R"(, {"wait": 0.1}, {"screenshot": ")"
-                                            << dir << R"(/changed.png"}, {"wait": 3600}])";
+                                            << dir << R"(/changed.png"})" << play << "]";
         auto app = e2e::StartApp(AppArgs(dir, c.scene, dir + "/script.json"), dir);
         ASSERT_GT(app.pid, 0);
         for (int i = 0; i < 6000 && !std::filesystem::exists(dir + "/changed.png"); ++i)

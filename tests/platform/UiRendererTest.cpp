@@ -3,6 +3,7 @@
 // an unchanged frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -158,6 +159,55 @@ TEST_F(UiRendererTest, OnlyTheSpritesAFrameDrawsAreDecoded) {
     renderer.Run(0);
     EXPECT_FALSE(hidden->sprite->texture()->PixelsPending()) << "decoded when it first shows";
     EXPECT_TRUE(clear->sprite->texture()->PixelsPending());
+}
+
+// Quads that cannot reach a pixel are left out of the list, and so are their
+// sprites' decodes: wholly off the screen or outside their mask (a scrolled
+// list's hidden rows). One that shows even in part stays.
+TEST_F(UiRendererTest, QuadsOffTheScreenOrOutsideTheirMaskAreLeftOutAndNotDecoded) {
+    const std::vector<std::uint8_t> png = Texture2D(2, 2).EncodeToPNG();
+    auto image = [&](const char* name, GameObject* parent, Vector2 pos) {
+        auto tex = std::make_shared<Texture2D>(1, 1);
+        EXPECT_TRUE(tex->LoadImageWhenUsed(png));
+        Image* img = Box(name, parent, pos, 100, {1, 1, 1, 1});
+        img->sprite = Sprite::Create(tex, Rect{0, 0, 2, 2}, {0.5f, 0.5f});
+        return img;
+    };
+    Image* window = Box("Window", canvas, {0, 0}, 200, {1, 1, 1, 1});
+    window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    struct Case {
+        const char* name;
+        GameObject* parent;
+        Vector2 pos;
+        bool drawn;
+    } cases[] = {
+        {"inside the mask", window->gameObject(), {0, 0}, true},
+        {"half out of the mask", window->gameObject(), {0, 140}, true},
+        {"below the mask", window->gameObject(), {0, -300}, false},
+        {"right of the mask", window->gameObject(), {400, 0}, false},
+        {"half off the screen", canvas, {-520, 300}, true},
+        {"off the screen", canvas, {700, 0}, false},
+        {"above the screen", canvas, {0, 900}, false},
+    };
+    std::vector<Image*> images;
+    for (const Case& c : cases) images.push_back(image(c.name, c.parent, c.pos));
+    renderer.Run(0);
+    ASSERT_EQ(device.draws, 1);
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Texture2D* tex = images[i]->sprite->texture().get();
+        const bool listed = std::any_of(device.last.quads.begin(), device.last.quads.end(),
+                                        [tex](const DrawQuad& q) { return q.texture == tex; });
+        EXPECT_EQ(listed, cases[i].drawn);
+        EXPECT_EQ(tex->PixelsPending(), !cases[i].drawn);
+        drawn += cases[i].drawn ? 1 : 0;
+    }
+    EXPECT_EQ(device.last.quads.size(), drawn);
+    // Scrolled into the mask, a hidden one shows and is decoded for that frame.
+    images[2]->transform()->SetAnchoredPosition({0, 0});
+    renderer.Run(0);
+    EXPECT_FALSE(images[2]->sprite->texture()->PixelsPending());
 }
 
 TEST_F(UiRendererTest, MissingSpriteDrawsNothingButNoSpriteDrawsItsColour) {
