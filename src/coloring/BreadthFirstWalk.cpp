@@ -54,16 +54,20 @@ inline void Round(Cursor& cur, const std::uint8_t* end, std::uint8_t* const map,
         Prefetch(p, 4 * stride);
         Prefetch(p, 0 - 4 * stride);
         *p = *code++;
-        auto take = [&out](std::uint8_t* q, std::uint32_t offset) {
-            const std::uint8_t was = *q;
-            *q = static_cast<std::uint8_t>(was & 0xFEu);
-            *out = offset;
-            out += was & 1u;
-        };
-        take(p + 1, at + 1);  // right, left, up, down
-        take(p - 1, at - 1);
-        take(p + stride, at + static_cast<std::uint32_t>(stride));
-        take(p - stride, at - static_cast<std::uint32_t>(stride));
+        const std::uint8_t right = p[1], left = p[-1], up = p[stride], down = p[-stride];
+        p[1] = static_cast<std::uint8_t>(right & 0xFEu);
+        p[-1] = static_cast<std::uint8_t>(left & 0xFEu);
+        p[stride] = static_cast<std::uint8_t>(up & 0xFEu);
+        p[-stride] = static_cast<std::uint8_t>(down & 0xFEu);
+        // Right, left, up, down, each written over the one before unless
+        // that one was kept: the places come from sums of the kept bits, so
+        // the queue's end moves once a pixel rather than once a neighbour.
+        const std::size_t n1 = right & 1u, n2 = n1 + (left & 1u), n3 = n2 + (up & 1u);
+        out[0] = at + 1;
+        out[n1] = at - 1;
+        out[n2] = at + static_cast<std::uint32_t>(stride);
+        out[n3] = at - static_cast<std::uint32_t>(stride);
+        out += n3 + (down & 1u);
     }
     cur = {in, out, code};
 }
