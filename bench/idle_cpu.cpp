@@ -2,7 +2,11 @@
 // SDL window under an X server of its own (Xvfb), on each screen, left to
 // settle, then its main thread's run time read from /proc over a few windows
 // of wall time. Prints the median share of one core per screen (and the whole
-// process's, all threads) against the target of 1 %.
+// process's, all threads) against the target of 1 % where nothing animates;
+// the screens that always move (the menu's floating pictures, the helping
+// hand of a child who has not yet tapped or dragged) are shown for reference.
+// "Hints learnt" data comes from a headless run that taps the picture and
+// drags a sticker first.
 //
 //     idle_cpu [--app PATH]... [--settle S] [--window S] [--windows N]
 //
@@ -23,6 +27,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -104,11 +109,33 @@ long long ProcessRunTimeNs(pid_t pid) {
     return sum;
 }
 
+enum class Data {
+    FirstRun,  // a fresh data folder: the privacy prompt is up
+    Accepted,  // the prompt answered
+    Learnt,    // and the helping hands' lessons done
+};
+
 struct Screen {
     const char* name;
     std::vector<std::string> args;
-    bool firstRun;  // a fresh data folder: the privacy prompt is up
+    Data data;
+    bool still;  // nothing on it animates once settled
 };
+
+// The data of a child who has answered the prompt, tapped a picture and placed a sticker.
+void PrepareLearnt(const std::string& app, const std::string& assets, const std::string& dir) {
+    std::filesystem::create_directories(dir + "/data");
+    std::ofstream(dir + "/data/privacypolicy.txt") << R"({"m_firstStart":false})";
+    std::ofstream(dir + "/tap.json") << R"([{"wait": 0.3}, {"tap": [270, 460]}, {"wait": 1.5}])";
+    std::ofstream(dir + "/drag.json")
+        << R"([{"wait": 0.3}, {"drag": {"from": [100, 880], "to": [270, 400], "seconds": 0.5}}, {"wait": 1.5}])";
+    for (const auto& [scene, script] : {std::pair{"Game", "tap.json"}, std::pair{"Sticker", "drag.json"}}) {
+        const pid_t pid = Spawn({app, "--headless", "--assets", assets, "--size", "540x960", "--data-dir", dir + "/data",
+                                 "--scene", scene, "--picture", "0", "--script", dir + "/" + script},
+                                dir + "/prepare.log");
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+}
 
 struct Figures {
     double main = -1, process = -1;  // % of one core, medians over the windows
@@ -121,11 +148,14 @@ double Median(std::vector<double> v) {
 }
 
 Figures Measure(const std::string& app, const std::string& assets, const Screen& screen, const std::string& dir,
-                double settle, double window, int windows) {
+                const std::string& learnt, double settle, double window, int windows) {
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir + "/data");
-    if (!screen.firstRun) {
-        std::ofstream(dir + "/data/privacypolicy.txt") << R"({"m_firstStart":false})";
+    std::filesystem::create_directories(dir);
+    if (screen.data == Data::Learnt) {
+        std::filesystem::copy(learnt + "/data", dir + "/data", std::filesystem::copy_options::recursive);
+    } else {
+        std::filesystem::create_directories(dir + "/data");
+        if (screen.data == Data::Accepted) std::ofstream(dir + "/data/privacypolicy.txt") << R"({"m_firstStart":false})";
     }
     std::vector<std::string> args = {app, "--assets", assets, "--size", "540x960", "--data-dir", dir + "/data"};
     args.insert(args.end(), screen.args.begin(), screen.args.end());
@@ -187,22 +217,28 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::vector<Screen> screens = {
-            {"Menu", {"--scene", "Menu"}, false},
-            {"Menu, first run (privacy prompt)", {"--scene", "Menu"}, true},
-            {"LevelSelect", {"--scene", "LevelSelect"}, false},
-            {"Game (picture 0)", {"--scene", "Game", "--picture", "0"}, false},
-            {"Sticker (play scene)", {"--scene", "Sticker"}, false},
+            {"LevelSelect", {"--scene", "LevelSelect"}, Data::Accepted, true},
+            {"Game, hints learnt", {"--scene", "Game", "--picture", "0"}, Data::Learnt, true},
+            {"Sticker, hints learnt", {"--scene", "Sticker"}, Data::Learnt, true},
+            {"LevelSelect, hints learnt", {"--scene", "LevelSelect"}, Data::Learnt, true},
+            {"Menu (floating pictures)", {"--scene", "Menu"}, Data::Accepted, false},
+            {"Menu, first run (privacy prompt)", {"--scene", "Menu"}, Data::FirstRun, false},
+            {"Game, helping hand", {"--scene", "Game", "--picture", "0"}, Data::Accepted, false},
+            {"Sticker, helping hand", {"--scene", "Sticker"}, Data::Accepted, false},
         };
+        const std::string learnt = dir + "/learnt";
+        PrepareLearnt(apps.front(), PF_BENCH_ASSETS_DIR, learnt);
         std::printf(
             "idle main-thread CPU, SDL window 540x960 under Xvfb %s, settle %.0f s, median of %d windows of %.1f s\n",
             x.display.c_str(), settle, windows, window);
         std::printf("  %-34s %-8s %12s %14s\n", "screen", "app", "main thread", "whole process");
         for (const Screen& s : screens) {
             for (std::size_t a = 0; a < apps.size(); ++a) {
-                const Figures f = Measure(apps[a], PF_BENCH_ASSETS_DIR, s, dir + "/run", settle, window, windows);
+                const Figures f = Measure(apps[a], PF_BENCH_ASSETS_DIR, s, dir + "/run", learnt, settle, window, windows);
                 if (f.main < 0) status = 1;
-                std::printf("  %-34s %-8s %10.2f %% %12.2f %%   target main <= 1 %%\n", a == 0 ? s.name : "",
-                            apps.size() > 1 ? ("#" + std::to_string(a + 1)).c_str() : "", f.main, f.process);
+                std::printf("  %-34s %-8s %10.2f %% %12.2f %%   %s\n", a == 0 ? s.name : "",
+                            apps.size() > 1 ? ("#" + std::to_string(a + 1)).c_str() : "", f.main, f.process,
+                            s.still ? "target main <= 1 %" : "(animating)");
                 std::fflush(stdout);
             }
         }

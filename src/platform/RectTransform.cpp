@@ -84,17 +84,15 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-    Vector2 offset = v - offsetMin();
-    m_sizeDelta -= offset;
-    m_anchoredPosition += Vector2::Scale(offset, Vector2{1, 1} - m_pivot);
-    Changed();
+    const Vector2 offset = v - offsetMin();
+    Put(m_sizeDelta, m_sizeDelta - offset);
+    Put(m_anchoredPosition, m_anchoredPosition + Vector2::Scale(offset, Vector2{1, 1} - m_pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    Vector2 offset = v - offsetMax();
-    m_sizeDelta += offset;
-    m_anchoredPosition += Vector2::Scale(offset, m_pivot);
-    Changed();
+    const Vector2 offset = v - offsetMax();
+    Put(m_sizeDelta, m_sizeDelta + offset);
+    Put(m_anchoredPosition, m_anchoredPosition + Vector2::Scale(offset, m_pivot));
 }
 
 Rect RectTransform::rect() const { return Work().rect; }
@@ -102,10 +100,9 @@ Rect RectTransform::rect() const { return Work().rect; }
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
     Vector2 ps = ParentRect(this).size();
     if (axis == 0)
-        m_sizeDelta.x = s - ps.x * (m_anchorMax.x - m_anchorMin.x);
+        Put(m_sizeDelta.x, s - ps.x * (m_anchorMax.x - m_anchorMin.x));
     else
-        m_sizeDelta.y = s - ps.y * (m_anchorMax.y - m_anchorMin.y);
-    Changed();
+        Put(m_sizeDelta.y, s - ps.y * (m_anchorMax.y - m_anchorMin.y));
 }
 
 Vector2 RectTransform::localPosition() const {
@@ -113,10 +110,7 @@ Vector2 RectTransform::localPosition() const {
     return {m.tx, m.ty};
 }
 
-void RectTransform::SetLocalPosition(Vector2 p) {
-    m_anchoredPosition += p - localPosition();
-    Changed();
-}
+void RectTransform::SetLocalPosition(Vector2 p) { Put(m_anchoredPosition, m_anchoredPosition + (p - localPosition())); }
 
 Affine2 RectTransform::LocalToParent() const { return Work().localToParent; }
 
@@ -151,8 +145,7 @@ float RectTransform::worldRotationZ() const {
 
 void RectTransform::SetWorldRotationZ(float degrees) {
     const RectTransform* p = SpaceParent();
-    m_localEulerAngles.z = degrees - (p ? p->worldRotationZ() : 0.0f);
-    Changed();
+    Put(m_localEulerAngles.z, degrees - (p ? p->worldRotationZ() : 0.0f));
 }
 
 Vector2 RectTransform::lossyScale() const {

@@ -3,6 +3,8 @@
 // parent and world (screen pixel) space.
 #pragma once
 
+#include <cstring>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -46,38 +48,14 @@ public:
     Vector2 sizeDelta() const { return m_sizeDelta; }
     Vector3 localScale() const { return m_localScale; }
     Vector3 localEulerAngles() const { return m_localEulerAngles; }
-    void SetAnchorMin(Vector2 v) {
-        m_anchorMin = v;
-        Changed();
-    }
-    void SetAnchorMax(Vector2 v) {
-        m_anchorMax = v;
-        Changed();
-    }
-    void SetPivot(Vector2 v) {
-        m_pivot = v;
-        Changed();
-    }
-    void SetAnchoredPosition(Vector2 v) {
-        m_anchoredPosition = v;
-        Changed();
-    }
-    void SetSizeDelta(Vector2 v) {
-        m_sizeDelta = v;
-        Changed();
-    }
-    void SetLocalScale(Vector3 v) {
-        m_localScale = v;
-        Changed();
-    }
-    void SetLocalEulerAngles(Vector3 v) {
-        m_localEulerAngles = v;
-        Changed();
-    }
-    void SetLocalRotationZ(float degrees) {
-        m_localEulerAngles.z = degrees;
-        Changed();
-    }
+    void SetAnchorMin(Vector2 v) { Put(m_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Put(m_anchorMax, v); }
+    void SetPivot(Vector2 v) { Put(m_pivot, v); }
+    void SetAnchoredPosition(Vector2 v) { Put(m_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Put(m_sizeDelta, v); }
+    void SetLocalScale(Vector3 v) { Put(m_localScale, v); }
+    void SetLocalEulerAngles(Vector3 v) { Put(m_localEulerAngles, v); }
+    void SetLocalRotationZ(float degrees) { Put(m_localEulerAngles.z, degrees); }
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;
@@ -136,6 +114,13 @@ public:
 
 private:
     static void Changed() { ++s_layoutVersion; }
+    // Writes `v`; the layout changes only when it is not bit for bit what was there.
+    template <class T>
+    static void Put(T& field, const T& v) {
+        if (std::memcmp(&field, &v, sizeof(T)) == 0) return;
+        field = v;
+        Changed();
+    }
     static inline unsigned long long s_layoutVersion = 1;
 
     // What rect(), SpaceParent(), LocalToParent() and LocalToWorld() last
