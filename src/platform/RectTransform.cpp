@@ -18,13 +18,17 @@ void RectTransform::VisitFields(FieldVisitor& v) {
 }
 
 Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
-    double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    float cs = static_cast<float>(std::cos(rad));
-    float sn = static_cast<float>(std::sin(rad));
-    // Exact quarter turns keep axis-aligned layouts free of rounding noise.
-    if (std::fmod(static_cast<double>(degrees), 90.0) == 0.0) {
-        cs = std::round(cs);
-        sn = std::round(sn);
+    // No turn (most rectangles): what the rounding below gives, without the trigonometry.
+    float cs = 1, sn = 0;
+    if (degrees != 0 || std::signbit(degrees)) {
+        double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+        cs = static_cast<float>(std::cos(rad));
+        sn = static_cast<float>(std::sin(rad));
+        // Exact quarter turns keep axis-aligned layouts free of rounding noise.
+        if (std::fmod(static_cast<double>(degrees), 90.0) == 0.0) {
+            cs = std::round(cs);
+            sn = std::round(sn);
+        }
     }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
