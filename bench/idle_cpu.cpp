@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "XvfbServer.h"
+
 extern char** environ;
 
 namespace {
@@ -69,29 +71,6 @@ void End(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
-
-// An X server on a free display number, ended with the bench.
-struct Xvfb {
-    pid_t pid = -1;
-    std::string display;
-    explicit Xvfb(const std::string& dir) {
-        const std::string fdFile = dir + "/display";
-        const std::string cmd =
-            "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + fdFile + " >" + dir + "/xvfb.log 2>&1";
-        const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
-        if (posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
-        for (int i = 0; i < 200 && pid > 0; ++i) {
-            std::string number = ReadFile(fdFile);
-            if (!number.empty() && number.back() == '\n') {
-                number.pop_back();
-                display = ":" + number;
-                return;
-            }
-            Sleep(0.05);
-        }
-    }
-    ~Xvfb() { End(pid); }
-};
 
 // Nanoseconds a thread has run, from the scheduler's own account.
 long long RunTimeNs(const std::string& statFile) {
@@ -208,12 +187,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     int status = 0;
     {
-        Xvfb x(dir);
-        if (x.display.empty()) {
+        testsupport::XvfbServer x(dir);
+        if (x.display().empty()) {
             std::printf("idle_cpu: Xvfb did not start: %s\n", ReadFile(dir + "/xvfb.log").c_str());
             return 1;
         }
-        setenv("DISPLAY", x.display.c_str(), 1);
+        setenv("DISPLAY", x.display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::vector<Screen> screens = {
@@ -230,7 +209,7 @@ int main(int argc, char** argv) {
         PrepareLearnt(apps.front(), PF_BENCH_ASSETS_DIR, learnt);
         std::printf(
             "idle main-thread CPU, SDL window 540x960 under Xvfb %s, settle %.0f s, median of %d windows of %.1f s\n",
-            x.display.c_str(), settle, windows, window);
+            x.display().c_str(), settle, windows, window);
         std::printf("  %-34s %-8s %12s %14s\n", "screen", "app", "main thread", "whole process");
         for (const Screen& s : screens) {
             for (std::size_t a = 0; a < apps.size(); ++a) {

@@ -4,8 +4,6 @@
 // Skipped where Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +18,7 @@
 #include <vector>
 
 #include "AppRun.h"
-
-extern char** environ;
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -33,38 +30,6 @@ std::string ReadFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
-
-// An X server of its own on a free display number, ended when the test ends.
-struct Xvfb {
-    pid_t pid = -1;
-    std::string display;
-
-    explicit Xvfb(const std::string& dir) {
-        const std::string fdFile = dir + "/display";
-        // -displayfd picks a free number and writes it once the server listens.
-        const std::string cmd =
-            "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + fdFile + " >" + dir + "/xvfb.log 2>&1";
-        const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
-        if (posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
-        for (int i = 0; i < 200 && pid > 0; ++i) {
-            std::string number = ReadFile(fdFile);
-            if (!number.empty() && number.back() == '\n') {
-                number.pop_back();
-                display = ":" + number;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    void Kill() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-    }
-    ~Xvfb() { Kill(); }
-};
 
 // Waits until `text` is in the app's log.
 bool WaitForLog(const e2e::RunningApp& app, const std::string& text, double seconds) {
@@ -108,9 +73,9 @@ TEST(LostDisplay, AFillIsKeptAndTheAppEndsWithStatusZero) {
         SCOPED_TRACE(c.what);
         const std::string dir = e2e::TempDir(std::string("lost-display-") + (c.serverGone ? "server" : "window"));
         const std::string data = e2e::NewDataDir(dir);
-        Xvfb x(dir);
-        ASSERT_FALSE(x.display.empty()) << ReadFile(dir + "/xvfb.log");
-        setenv("DISPLAY", x.display.c_str(), 1);
+        testsupport::XvfbServer x(dir);
+        ASSERT_FALSE(x.display().empty()) << ReadFile(dir + "/xvfb.log");
+        setenv("DISPLAY", x.display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // A window lost from outside is deliberately not taken down, so what
@@ -129,10 +94,10 @@ TEST(LostDisplay, AFillIsKeptAndTheAppEndsWithStatusZero) {
             unsetenv("ASAN_OPTIONS");
         ASSERT_GT(app.pid, 0);
         ASSERT_TRUE(WaitForLog(app, "music:", 30)) << ReadFile(app.logFile);
-        const std::string window = WindowOf(x.display, app.pid);
+        const std::string window = WindowOf(x.display(), app.pid);
         ASSERT_FALSE(window.empty()) << ReadFile(app.logFile);
         // The cat's tummy, in the window's own coordinates.
-        ASSERT_EQ(Xdotool(x.display, "mousemove --window " + window + " 270 460 click 1"), 0);
+        ASSERT_EQ(Xdotool(x.display(), "mousemove --window " + window + " 270 460 click 1"), 0);
         // Time for a busy machine to take the click, and still before the save
         // as you go: it waits a second of the app's clock after the fill, and
         // that clock never runs ahead of this one.
@@ -141,7 +106,7 @@ TEST(LostDisplay, AFillIsKeptAndTheAppEndsWithStatusZero) {
         if (c.serverGone)
             x.Kill();
         else
-            ASSERT_EQ(Xdotool(x.display, "windowclose " + window), 0);
+            ASSERT_EQ(Xdotool(x.display(), "windowclose " + window), 0);
         const e2e::RunResult r = e2e::FinishApp(app, 60);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(r.Lines(std::string("error: ") + c.line).size(), 1u) << r.output;
