@@ -123,7 +123,11 @@ std::shared_ptr<Texture2D> ColoringSaveTexture::LoadThumbnail(const std::string&
     auto tex = std::make_shared<Texture2D>(1, 1);
     tex->name = path;
     // Decoded when first drawn: the level select decodes the thumbnails of the rows in view, the rest when they show.
-    if (!tex->LoadImageWhenUsed(std::move(*bytes))) return nullptr;  // the checks logged why
+    // Pixels damaged behind sound checksums are found only then: the thumbnail is made again from its picture.
+    auto rebuild = [gameIndex, level]() -> std::shared_ptr<const Texture2D> {
+        return ColoringSaveTexture().RebuildThumbnail(gameIndex, level);
+    };
+    if (!tex->LoadImageWhenUsed(std::move(*bytes), rebuild)) return nullptr;  // the checks logged why
     if (tex->width() != kThumbSize || tex->height() != kThumbSize) return nullptr;
     return tex;
 }

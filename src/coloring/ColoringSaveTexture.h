@@ -33,7 +33,8 @@ public:
                                                      const std::string& filePrefix) const;
     // The saved thumbnail, or null (logged) when it is unreadable, damaged
     // or not 210x210 (checked before it is decoded); its pixels are decoded
-    // when first drawn (Texture2D::LoadImageWhenUsed).
+    // when first drawn (Texture2D::LoadImageWhenUsed). Pixels that fail then
+    // are made again from the saved picture (RebuildThumbnail).
     std::shared_ptr<platform::Texture2D> LoadThumbnail(const std::string& gameIndex, const std::string& level) const;
     // Makes the thumbnail again from the saved picture and writes it; null
     // (logged) when the picture cannot be read.

@@ -86,6 +86,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     m_format = other.m_format;
     m_data = other.Pixels();
     m_png.reset();
+    m_standIn = nullptr;
     // The pixels below the old upload record no longer match; start over.
     ClearChanges();
     MarkAllChanged();
@@ -103,6 +104,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     m_height = h;
     m_format = format;
     m_png.reset();
+    m_standIn = nullptr;
     m_data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(BytesPerPixel()), 0);
     ClearChanges();
     MarkAllChanged();
@@ -374,12 +376,13 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     m_format = TextureFormat::RGBA32;
     m_data = std::move(pixels);
     m_png.reset();
+    m_standIn = nullptr;
     ClearChanges();
     MarkAllChanged();
     return true;
 }
 
-bool Texture2D::LoadImageWhenUsed(std::vector<std::uint8_t> bytes) {
+bool Texture2D::LoadImageWhenUsed(std::vector<std::uint8_t> bytes, StandIn standIn) {
     spng_ihdr ihdr{};
     std::string why;
     if (OpenPng(bytes, ihdr, why)) why = CheckChunks(bytes);
@@ -392,6 +395,7 @@ bool Texture2D::LoadImageWhenUsed(std::vector<std::uint8_t> bytes) {
     m_format = TextureFormat::RGBA32;
     m_data = {};
     m_png = std::make_unique<std::vector<std::uint8_t>>(std::move(bytes));
+    m_standIn = std::move(standIn);
     ClearChanges();
     MarkAllChanged();
     return true;
@@ -414,7 +418,30 @@ std::string DecodeInto(const std::vector<std::uint8_t>& png, int w, int h, Pixel
 void Texture2D::DecodeWaiting() const {
     const std::string why = DecodeInto(*m_png, m_width, m_height, m_data);
     m_png.reset();
-    if (!why.empty()) Log::Error("cannot decode PNG into texture '" + name + "': " + why);
+    if (!why.empty()) {
+        Log::Error("cannot decode PNG into texture '" + name + "': " + why);
+        UseStandIn();
+    }
+    m_standIn = nullptr;
+}
+
+void Texture2D::UseStandIn() const {
+    if (!m_standIn) return;
+    const StandIn ask = std::move(m_standIn);
+    m_standIn = nullptr;
+    const std::shared_ptr<const Texture2D> other = ask();
+    if (!other || other.get() == this || other->width() != m_width || other->height() != m_height) return;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const Color32 c = other->GetPixel32(x, y);
+            std::uint8_t* p =
+                m_data.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
 }
 
 void Texture2D::DecodePending(std::span<Texture2D* const> textures) {
@@ -445,7 +472,11 @@ void Texture2D::DecodePending(std::span<Texture2D* const> textures) {
         for (std::thread& t : helpers) t.join();
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             waiting[i]->m_png.reset();
-            if (!why[i].empty()) Log::Error("cannot decode PNG into texture '" + waiting[i]->name + "': " + why[i]);
+            if (!why[i].empty()) {
+                Log::Error("cannot decode PNG into texture '" + waiting[i]->name + "': " + why[i]);
+                waiting[i]->UseStandIn();
+            }
+            waiting[i]->m_standIn = nullptr;
         }
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -122,9 +123,12 @@ public:
     // As LoadImage, but now only the header is read and every chunk's checksum
     // checked: the size is known at once, the pixels are decoded when first
     // used (any pixel read or write, a copy, an upload) or by DecodePending.
-    // Pixels that then fail to decode are logged once and left transparent.
+    // Pixels that then fail to decode are logged once and left transparent,
+    // or take the pixels of `standIn`'s texture when it gives one of the same
+    // size (it is asked then, on the thread that uses the texture).
     // A texture whose pixels wait is used from one thread at a time.
-    bool LoadImageWhenUsed(std::vector<std::uint8_t> bytes);
+    using StandIn = std::function<std::shared_ptr<const Texture2D>()>;
+    bool LoadImageWhenUsed(std::vector<std::uint8_t> bytes, StandIn standIn = {});
     bool PixelsPending() const { return m_png != nullptr; }
     // Decodes the waiting pixels of these textures side by side (natively on
     // up to 4 threads; one after the other in a browser). Call on the thread
@@ -149,6 +153,8 @@ private:
         return m_data;
     }
     void DecodeWaiting() const;
+    // After a failed decode: the stand-in's pixels, when it has some of this size.
+    void UseStandIn() const;
 
     int m_width = 1;
     int m_height = 1;
@@ -156,6 +162,7 @@ private:
     // Filled from m_png on first use, so even a const texture may decode.
     mutable PixelBytes m_data;
     mutable std::unique_ptr<std::vector<std::uint8_t>> m_png;  // the PNG whose pixels wait
+    mutable StandIn m_standIn;                                 // for those pixels, should they fail
     std::uint64_t m_id = 0;
     std::uint64_t m_updateCount = 0;
     TexelBox m_changed, m_upload;

@@ -1,6 +1,7 @@
 // Picture files: names, a lossless round trip, the 210 x 210 thumbnail
 // sampled bilinearly (also from pictures that are not square), failed
-// writes, files that cannot be pictures, a saved picture of the wrong size,
+// writes, files that cannot be pictures, a thumbnail whose pixels fail only
+// when drawn (made again from its picture), a saved picture of the wrong size,
 // and copying into a larger texture.
 #include "coloring/ColoringSaveTexture.h"
 
@@ -13,6 +14,7 @@
 #include "platform/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 using platform::Color32;
 using platform::Texture2D;
@@ -182,6 +185,94 @@ TEST_F(ColoringSaveTextureTest, FilesThatAreNotPicturesLoadAsNothingWithALogLine
     EXPECT_EQ(saver.LoadThumbnail("0", "9"), nullptr);
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("thumb0_9.png"));
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Zlib(const Bytes& raw) {
+    libdeflate_compressor* z = libdeflate_alloc_compressor(6);
+    Bytes packed(libdeflate_zlib_compress_bound(z, raw.size()));
+    packed.resize(libdeflate_zlib_compress(z, raw.data(), raw.size(), packed.data(), packed.size()));
+    libdeflate_free_compressor(z);
+    return packed;
+}
+
+// A 210 x 210 RGBA PNG around `idat` whose every chunk checksum is right.
+Bytes ThumbPng(const Bytes& idat) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto put32 = [](Bytes& b, std::uint32_t v) {
+        for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    };
+    auto chunk = [&](const char* type, const Bytes& data) {
+        put32(out, static_cast<std::uint32_t>(data.size()));
+        Bytes body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        put32(out, libdeflate_crc32(0, body.data(), body.size()));
+    };
+    Bytes ihdr;
+    put32(ihdr, ColoringSaveTexture::kThumbSize);
+    put32(ihdr, ColoringSaveTexture::kThumbSize);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return out;
+}
+
+TEST_F(ColoringSaveTextureTest, AThumbnailWhosePixelsFailWhenDrawnIsMadeAgainFromItsPicture) {
+    // Damage the chunk checksums do not show: found only when the level select first draws the thumbnail.
+    const std::size_t row = 1 + 4 * ColoringSaveTexture::kThumbSize;
+    Bytes rows(row * ColoringSaveTexture::kThumbSize, 0x80);
+    for (std::size_t y = 0; y < ColoringSaveTexture::kThumbSize; ++y) rows[y * row] = 0;  // no filter
+    Bytes badFilter = rows;
+    badFilter[row * 7] = 9;
+    const struct {
+        const char* what;
+        Bytes idat;
+    } cases[] = {
+        {"image data that does not inflate", {0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}},
+        {"a row filter out of range", Zlib(badFilter)},
+        {"image data that ends early", Zlib(Bytes(rows.begin(), rows.begin() + static_cast<long>(rows.size() / 2)))},
+    };
+    const Texture2D picture = Noise(320, 240, 7);
+    const Texture2D expected = ColoringSaveTexture::MakeThumbnail(picture);
+    for (bool batch : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", decoded in a batch" : ", decoded alone"));
+            ASSERT_TRUE(saver.SaveTextureToFile(picture, "0", "4"));
+            ASSERT_TRUE(saver.SaveTextureToFile(picture, "0", "5"));
+            for (const char* level : {"4", "5"})
+                ASSERT_TRUE(platform::Files::WriteAllBytes(m_dir + "/thumb0_" + level + ".png", ThumbPng(c.idat)));
+            platform::LogCapture log;
+            auto four = saver.LoadThumbnail("0", "4");
+            auto five = saver.LoadThumbnail("0", "5");
+            ASSERT_TRUE(four && five);
+            EXPECT_TRUE(four->PixelsPending());
+            EXPECT_EQ(log.ErrorCount(), 0);
+            if (batch) {
+                Texture2D* both[] = {four.get(), five.get()};
+                Texture2D::DecodePending(both);
+            }
+            EXPECT_TRUE(SameBytes(*four, expected));
+            EXPECT_TRUE(SameBytes(*five, expected));
+            EXPECT_EQ(log.ErrorCount(), 2);
+            EXPECT_TRUE(log.Contains("thumbnail " + m_dir + "/thumb0_4.png rebuilt from its picture"));
+            // The file was written again: the next load draws it as it is.
+            auto again = saver.LoadThumbnail("0", "4");
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(SameBytes(*again, expected));
+            EXPECT_EQ(log.ErrorCount(), 2);
+        }
+    }
+    // Without a picture to make it from, the thumbnail stays transparent (logged), as before.
+    std::filesystem::remove(m_dir + "/texture0_4.png");
+    ASSERT_TRUE(platform::Files::WriteAllBytes(m_dir + "/thumb0_4.png", ThumbPng(cases[0].idat)));
+    platform::LogCapture log;
+    auto lone = saver.LoadThumbnail("0", "4");
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(lone->GetPixel32(100, 100), (Color32{0, 0, 0, 0}));
+    EXPECT_GE(log.ErrorCount(), 2);
 }
 
 TEST_F(ColoringSaveTextureTest, ACanvasOpensItsSavedPictureOnlyWhenItHasTheLineArtsSize) {

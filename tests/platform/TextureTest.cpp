@@ -507,6 +507,59 @@ TEST(Texture2D, ABatchDecodesManyTexturesAsEachWouldAloneAndLogsThoseThatFail) {
     EXPECT_FALSE(Texture2D(1, 1).LoadImage(badData)) << "decoded at once, the same bytes are refused";
 }
 
+TEST(Texture2D, PixelsThatFailWhenUsedTakeTheStandInsPixelsWhenItIsOfTheSameSize) {
+    const auto badData =
+        WithImageData(Pattern(6, 3, TextureFormat::RGBA32).EncodeToPNG(), {0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF, 0x00});
+    const auto standIn = std::make_shared<const Texture2D>(Pattern(6, 3, TextureFormat::RGB24));
+    const std::vector<Color32> clear(6 * 3, Color32{0, 0, 0, 0});
+    const struct {
+        const char* what;
+        std::shared_ptr<const Texture2D> given;
+        std::vector<Color32> expected;
+    } cases[] = {
+        {"a stand-in of the same size", standIn, standIn->GetPixels32()},
+        {"one of another size", std::make_shared<const Texture2D>(Pattern(3, 6, TextureFormat::RGBA32)), clear},
+        {"none to be had", nullptr, clear},
+    };
+    for (bool batch : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? " (batch)" : ""));
+            int asked = 0;
+            auto ask = [&] {
+                ++asked;
+                return c.given;
+            };
+            LogCapture log;
+            Texture2D a(1, 1), b(1, 1);
+            ASSERT_TRUE(a.LoadImageWhenUsed(badData, ask));
+            ASSERT_TRUE(b.LoadImageWhenUsed(badData, ask));
+            if (batch) {
+                Texture2D* both[] = {&a, &b};
+                Texture2D::DecodePending(both);
+            }
+            EXPECT_EQ(a.GetPixels32(), c.expected);
+            EXPECT_EQ(b.GetPixels32(), c.expected);
+            EXPECT_EQ(a.format(), TextureFormat::RGBA32);
+            EXPECT_EQ(asked, 2);
+            EXPECT_EQ(log.ErrorCount(), 2);
+        }
+    }
+    // Pixels that decode never ask; a reload forgets the stand-in of the bytes before.
+    int asked = 0;
+    auto ask = [&] {
+        ++asked;
+        return standIn;
+    };
+    Texture2D good(1, 1), reloaded(1, 1);
+    ASSERT_TRUE(good.LoadImageWhenUsed(Pattern(6, 3, TextureFormat::RGBA32).EncodeToPNG(), ask));
+    EXPECT_EQ(good.GetPixels32(), Pattern(6, 3, TextureFormat::RGBA32).GetPixels32());
+    ASSERT_TRUE(reloaded.LoadImageWhenUsed(badData, ask));
+    ASSERT_TRUE(reloaded.LoadImageWhenUsed(badData));
+    LogCapture log;
+    EXPECT_EQ(reloaded.GetPixels32(), clear);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST(Texture2D, CopyIsIndependent) {
     Texture2D a = Pattern(2, 2, TextureFormat::RGBA32);
     Texture2D b = a;
