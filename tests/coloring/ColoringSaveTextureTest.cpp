@@ -12,9 +12,9 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -188,36 +188,11 @@ TEST_F(ColoringSaveTextureTest, FilesThatAreNotPicturesLoadAsNothingWithALogLine
 }
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Zlib(const Bytes& raw) {
-    libdeflate_compressor* z = libdeflate_alloc_compressor(6);
-    Bytes packed(libdeflate_zlib_compress_bound(z, raw.size()));
-    packed.resize(libdeflate_zlib_compress(z, raw.data(), raw.size(), packed.data(), packed.size()));
-    libdeflate_free_compressor(z);
-    return packed;
-}
+using testsupport::Zlib;
 
 // A 210 x 210 RGBA PNG around `idat` whose every chunk checksum is right.
 Bytes ThumbPng(const Bytes& idat) {
-    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    auto put32 = [](Bytes& b, std::uint32_t v) {
-        for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    };
-    auto chunk = [&](const char* type, const Bytes& data) {
-        put32(out, static_cast<std::uint32_t>(data.size()));
-        Bytes body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.insert(out.end(), body.begin(), body.end());
-        put32(out, libdeflate_crc32(0, body.data(), body.size()));
-    };
-    Bytes ihdr;
-    put32(ihdr, ColoringSaveTexture::kThumbSize);
-    put32(ihdr, ColoringSaveTexture::kThumbSize);
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    chunk("IDAT", idat);
-    chunk("IEND", {});
-    return out;
+    return testsupport::PngAround(ColoringSaveTexture::kThumbSize, ColoringSaveTexture::kThumbSize, 6, 8, idat);
 }
 
 TEST_F(ColoringSaveTextureTest, AThumbnailWhosePixelsFailWhenDrawnIsMadeAgainFromItsPicture) {

@@ -15,7 +15,6 @@
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
 #include <cmath>
 #include <filesystem>
@@ -54,29 +53,7 @@ Bytes Png(int w, int h, int colourType, int depth, const PixelFn& px) {
                 for (int k = 0; k < bytesPer; ++k) raw.push_back(channels == 1 ? p.r : v[c]);
         }
     }
-    libdeflate_compressor* z = libdeflate_alloc_compressor(6);
-    Bytes packed(libdeflate_zlib_compress_bound(z, raw.size()));
-    packed.resize(libdeflate_zlib_compress(z, raw.data(), raw.size(), packed.data(), packed.size()));
-    libdeflate_free_compressor(z);
-    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    auto put32 = [](Bytes& b, std::uint32_t v) {
-        for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    };
-    auto chunk = [&](const char* type, const Bytes& data) {
-        put32(out, static_cast<std::uint32_t>(data.size()));
-        Bytes body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.insert(out.end(), body.begin(), body.end());
-        put32(out, libdeflate_crc32(0, body.data(), body.size()));
-    };
-    Bytes ihdr;
-    put32(ihdr, static_cast<std::uint32_t>(w));
-    put32(ihdr, static_cast<std::uint32_t>(h));
-    ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colourType), 0, 0, 0});
-    chunk("IHDR", ihdr);
-    chunk("IDAT", packed);
-    chunk("IEND", {});
-    return out;
+    return testsupport::PngAround(w, h, colourType, depth, testsupport::Zlib(raw));
 }
 
 Bytes Jpeg(int w, int h, int components, bool progressive, const PixelFn& px) {

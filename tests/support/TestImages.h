@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <libdeflate.h>
 
 #include "platform/Texture2D.h"
 
@@ -21,6 +22,39 @@ inline std::vector<std::uint8_t> Png(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) t.SetPixel32(x, y, y == h - 1 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
     return t.EncodeToPNG();
+}
+
+// A zlib stream of `raw` (a PNG's image data once its rows are laid out).
+inline std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
+    libdeflate_compressor* z = libdeflate_alloc_compressor(6);
+    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(z, raw.size()));
+    packed.resize(libdeflate_zlib_compress(z, raw.data(), raw.size(), packed.data(), packed.size()));
+    libdeflate_free_compressor(z);
+    return packed;
+}
+
+// A PNG of w x h (colour type and depth as in its header) around the given
+// image data, every chunk's checksum right, whatever the data holds.
+inline std::vector<std::uint8_t> PngAround(int w, int h, int colourType, int depth, const std::vector<std::uint8_t>& idat) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto put32 = [](std::vector<std::uint8_t>& b, std::uint32_t v) {
+        for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    };
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        put32(out, static_cast<std::uint32_t>(data.size()));
+        std::vector<std::uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        put32(out, libdeflate_crc32(0, body.data(), body.size()));
+    };
+    std::vector<std::uint8_t> ihdr;
+    put32(ihdr, static_cast<std::uint32_t>(w));
+    put32(ihdr, static_cast<std::uint32_t>(h));
+    ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colourType), 0, 0, 0});
+    chunk("IHDR", ihdr);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return out;
 }
 
 // How a JPEG is written: 1 (grey), 3 (RGB) or 4 (CMYK) channels, its
