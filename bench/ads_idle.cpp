@@ -27,6 +27,7 @@
 #include "platform/TypeRegistry.h"
 
 #include "support/AllocationCount.h"
+#include "support/MedianTime.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -35,11 +36,6 @@ static double NsPerFrame(int frames, F&& frame) {
     auto t0 = Clock::now();
     for (int i = 0; i < frames; ++i) frame();
     return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / frames;
-}
-
-static double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 int main() {

@@ -20,6 +20,7 @@
 #include <stdlib.h>
 
 #include "support/OffscreenGame.h"
+#include "support/MedianTime.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringSaveTexture.h"
@@ -40,8 +41,6 @@
 #include "platform/software/SoftwareRenderer.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Screen {
     int width, height;

@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "support/MedianTime.h"
+
 using platform::Color;
 using platform::Color32;
 using platform::Texture2D;
@@ -73,8 +75,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 // Median of `runs` timings of `work`, each after an untimed `prepare`.
 double MedianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
     std::vector<double> t;
@@ -86,11 +86,6 @@ double MedianMs(int runs, const std::function<void()>& prepare, const std::funct
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Pushes the picture and everything else out of the caches: reads and

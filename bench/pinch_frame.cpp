@@ -24,10 +24,9 @@
 #include "coloring/TexturePickerController.h"
 #include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
+#include "support/MedianTime.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 static double At(std::vector<double> v, double q) {
     if (v.empty()) return 0;

@@ -23,6 +23,7 @@
 #include "platform/Scene.h"
 #include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
+#include "support/MedianTime.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -30,11 +31,6 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kTimedFrames = 30;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Screen {
     int width, height;

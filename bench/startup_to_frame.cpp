@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "support/MedianTime.h"
+
 extern char** environ;
 
 namespace {
@@ -43,11 +45,6 @@ double RunMs(const std::vector<std::string>& args) {
     if (waitpid(pid, &status, 0) != pid) return -1;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "support/BenchProcess.h"
 #include "support/OffscreenGame.h"
+#include "support/MedianTime.h"
 #include "coloring/ColoringLevel.h"
 #include "coloring/ColoringObject.h"
 #include "coloring/ColoringPersister.h"
@@ -38,13 +39,6 @@
 #include "platform/software/SoftwareRenderer.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-static double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Screen {
     int width, height;
